@@ -38,6 +38,7 @@ function(lume_backend_sources)
     ${root}/framework/app/sdl/ThreadPrioritySdl.cpp
     ${root}/framework/app/sdl/WindowImplSdl.cpp
     ${root}/framework/app/sdl/X11Util.cpp
+    ${root}/framework/app/sdl/XrandrOutput.cpp
   )
   target_link_libraries(lume_app PRIVATE SDL2::SDL2 X11::X11 X11::Xrandr)
   # Images: decoding and PNG writing through libjpeg-turbo and libpng.

@@ -1,6 +1,7 @@
 #include "framework/app/sdl/DisplayModeXrandr.h"
 
 #include "framework/app/sdl/X11Util.h"
+#include "framework/app/sdl/XrandrOutput.h"
 
 #include <X11/Xlib.h>
 #include <X11/extensions/Xrandr.h>
@@ -49,14 +50,6 @@ void holdServer()
         held = XOpenDisplay(nullptr); // if the server is resetting, the next request tries again
 }
 
-bool hasRandr12(::Display *display)
-{
-    int eventBase, errorBase, major = 0, minor = 0;
-    if (!XRRQueryExtension(display, &eventBase, &errorBase) || !XRRQueryVersion(display, &major, &minor))
-        return false;
-    return major > 1 || (major == 1 && minor >= 2);
-}
-
 const XRRModeInfo *findModeInfo(const XRRScreenResources *res, RRMode id)
 {
     for (int i = 0; i < res->nmode; ++i)
@@ -64,55 +57,6 @@ const XRRModeInfo *findModeInfo(const XRRScreenResources *res, RRMode id)
             return &res->modes[i];
     return nullptr;
 }
-
-// The primary output, or the first connected output with an active CRTC when no output is
-// marked primary.
-RROutput findPrimaryOutput(::Display *display, ::Window root, XRRScreenResources *res)
-{
-    const RROutput primary = XRRGetOutputPrimary(display, root);
-    RROutput fallback = None;
-    for (int i = 0; i < res->noutput; ++i) {
-        XRROutputInfo *info = XRRGetOutputInfo(display, res, res->outputs[i]);
-        if (!info)
-            continue;
-        const bool usable = info->connection == RR_Connected && info->crtc != None;
-        XRRFreeOutputInfo(info);
-        if (!usable)
-            continue;
-        if (res->outputs[i] == primary)
-            return primary;
-        if (fallback == None)
-            fallback = res->outputs[i];
-    }
-    return fallback;
-}
-
-// The screen's resources with the primary output and its CRTC, released together; `crtc` is
-// null when there is no such output or it drives nothing.
-struct PrimaryOutput {
-    XRRScreenResources *res = nullptr;
-    XRROutputInfo *output = nullptr;
-    XRRCrtcInfo *crtc = nullptr;
-
-    PrimaryOutput(::Display *display, ::Window root)
-    {
-        res = XRRGetScreenResourcesCurrent(display, root);
-        const RROutput id = res ? findPrimaryOutput(display, root, res) : None;
-        output = id != None ? XRRGetOutputInfo(display, res, id) : nullptr;
-        crtc = output ? XRRGetCrtcInfo(display, res, output->crtc) : nullptr;
-    }
-    ~PrimaryOutput()
-    {
-        if (crtc)
-            XRRFreeCrtcInfo(crtc);
-        if (output)
-            XRRFreeOutputInfo(output);
-        if (res)
-            XRRFreeScreenResources(res);
-    }
-    PrimaryOutput(const PrimaryOutput &) = delete;
-    PrimaryOutput &operator=(const PrimaryOutput &) = delete;
-};
 
 // Screen size, resized through the larger of the two sizes so that every CRTC fits at every
 // step, then set. Keeps the screen's physical pixel size.

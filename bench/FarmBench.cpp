@@ -90,5 +90,11 @@ int main(int argc, char **argv)
     for (int i = 0; i < 3; ++i)
         std::printf("N = %d segments + join: %7.2f s (join %.2f s)  %.3fx the plain render (goal at most 1.05x)\n",
                     counts[i], split[i], joins[i], split[i] / plain);
+    // Each piece beyond the first pays a start-up of its own; the rest scales with the frames.
+    const double perPiece = (split[2] - split[0]) / 3.0;
+    const double frames = (std::atof(to.c_str()) - std::atof(from.c_str())) * std::atof(fps.c_str());
+    std::printf("each piece beyond the first: %+.2f s; the split stays within 5 %% of a plain render once a\n"
+                "piece holds %.0f s of render CPU time (%.0f frames like these, %.1f ms each)\n",
+                perPiece, perPiece / 0.05, perPiece / 0.05 / (plain / frames), 1e3 * plain / frames);
     return 0;
 }

@@ -488,7 +488,7 @@ TEST(RenderFailures, ARenderThatCannotCompleteLeavesNothingUnderTheRequestedName
         {{"--render", out, "--fps", "0"},                       2, "--fps"},
         {{"--render", out, "--size", "321x240"},                2, "--size"},
         {{"--render", out, "--from", "999"},                    2, "end of the show"},
-        {{"--render", out, "--from", "40", "--to", "40.1", "--segment", "3/4"}, 2, "fewer than the pieces"},
+        {{"--render", out, "--from", "40", "--to", "40.04", "--segment", "3/4"}, 2, "fewer than the pieces"}, // 3 frames
         {{"--render", (folder / "missing/show.mp4").string(), "--to", "0.1"}, 1, "does not exist"},
         {{"--render", (folder / "file/show.mp4").string(), "--to", "0.1"},    1, "does not exist"},
         {{"--render", unwritable, "--size", "64x64", "--to", "0.1"},          1, "/show.mp4"},

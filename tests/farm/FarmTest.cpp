@@ -151,7 +151,7 @@ class FarmRender : public ::testing::Test {
 TEST_F(FarmRender, AVideoInFourPiecesJoinsToThePiecesFramesInOrderWithTheWholeRangesSound)
 {
     const fs::path shared = sharedFolder("video");
-    std::vector<std::string> args{"--cpus", "1", shared.string(), "show.mp4"};
+    std::vector<std::string> args{"--cpus", "1", "--fraglume", LUME_FRAGLUME, shared.string(), "show.mp4"};
     args.insert(args.end(), kRange.begin(), kRange.end());
     const Outcome farm = renderFarm(args);
     ASSERT_EQ(farm.status, 0) << farm.output;
@@ -181,7 +181,7 @@ TEST_F(FarmRender, AVideoInFourPiecesJoinsToThePiecesFramesInOrderWithTheWholeRa
 TEST_F(FarmRender, APngSequenceInFourPiecesIsByteForByteOneMachinesRender)
 {
     const fs::path shared = sharedFolder("frames");
-    std::vector<std::string> args{"--cpus", "1", shared.string(), "--frames", "seq"};
+    std::vector<std::string> args{"--cpus", "1", "--fraglume", LUME_FRAGLUME, shared.string(), "--frames", "seq"};
     args.insert(args.end(), kRange.begin(), kRange.end());
     const Outcome farm = renderFarm(args);
     ASSERT_EQ(farm.status, 0) << farm.output;

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -115,6 +116,10 @@ void join(const JoinOptions &options)
     std::vector<std::unique_ptr<SegmentFile>> segments;
     std::vector<LabelledSegment> labels;
     for (const std::string &path : options.segments) {
+        // The join's rename would replace that piece with the whole.
+        std::error_code error;
+        if (std::filesystem::equivalent(options.output, path, error))
+            throw std::runtime_error("the output is segment '" + path + "' itself");
         segments.push_back(std::make_unique<SegmentFile>(path));
         labels.push_back({path, segments.back()->label()});
     }

@@ -437,6 +437,12 @@ TEST_F(JoinedRange, AJoinOfSegmentsThatDoNotMakeTheWholeRangeNamesTheFaultAndWri
         EXPECT_FALSE(fs::exists(out)) << c.message;
     }
     EXPECT_EQ(folderEntries(folder).size(), 3u) << "nothing beside the three files made here";
+
+    const auto size = fs::file_size(s0);
+    const ChildRun onto = runFraglume({"--join", s0, s0, s1, s2, s3});
+    EXPECT_EQ(onto.status, 1) << onto.errors;
+    EXPECT_NE(onto.errors.find("the output is segment '" + s0 + "' itself"), std::string::npos) << onto.errors;
+    EXPECT_EQ(fs::file_size(s0), size);
 }
 
 TEST(RenderFrames, APngOfTheSequenceEqualsTheContactSheetsPictureOfThatSceneAndInstant)

@@ -75,7 +75,7 @@ class Cluster : public ::testing::Environment {
     {
         fs::remove_all(scratch());
         fs::create_directories(scratch());
-        const Outcome started = run({kCluster, "start", (scratch() / "cluster").string()});
+        const Outcome started = run({kCluster, "start", (scratch() / "cluster").string(), std::to_string(::getpid())});
         ASSERT_EQ(started.status, 0) << started.output;
         ::setenv("SLURM_CONF", (scratch() / "cluster" / "slurm.conf").c_str(), 1);
         for (const char *daemon : {"munged", "slurmctld", "slurmd"}) {

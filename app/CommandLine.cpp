@@ -26,6 +26,11 @@ CommandLine parseCommandLine(const std::vector<std::string> &args)
         result.render = parseRenderOptions(rest);
         return result;
     }
+    if (first == "--join") {
+        result.mode = CommandLine::Mode::Join;
+        result.join = parseJoinOptions(rest);
+        return result;
+    }
 #endif
     // --help and --version stand alone: anything beside them is more likely a typo than a
     // request, and answering it silently would hide that.

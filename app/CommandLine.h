@@ -12,10 +12,11 @@ namespace fraglume {
 // What the executable was asked to do. Without arguments it plays the show exactly as it
 // always has; the other modes answer on the console and end.
 struct CommandLine {
-    enum class Mode { Show, Help, Version, Scene, Render };
+    enum class Mode { Show, Help, Version, Scene, Render, Join };
     Mode mode = Mode::Show;
     AuthoringOptions scene; // Mode::Scene: what to author
     RenderOptions render;   // Mode::Render: the video or PNG sequence to write
+    JoinOptions join;       // Mode::Join: rendered segments to put together
 };
 
 // Reads the arguments after the program name: the first word picks the mode, whose own parser

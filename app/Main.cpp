@@ -3,6 +3,7 @@
 #include "app/CommandLine.h"
 #include "app/FraglumeApp.h"
 #if FRAGLUME_WITH_RENDER
+#include "app/render/Join.h"
 #include "app/render/Render.h"
 #endif
 #include "framework/app/CommandLineOutput.h"
@@ -38,6 +39,12 @@ int main(int argc, char **argv)
         return fraglume::runRender(options.render);
 #else
         return 1; // not parsed in a build without the renderer
+#endif
+    case CommandLine::Mode::Join:
+#if FRAGLUME_WITH_RENDER
+        return fraglume::runJoin(options.join);
+#else
+        return 1;
 #endif
     case CommandLine::Mode::Show: break;
     }

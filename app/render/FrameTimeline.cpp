@@ -50,4 +50,12 @@ FrameRange frameRange(int fps, double from, std::optional<double> to, int64_t sh
     return range;
 }
 
+FrameRange segmentRange(const FrameRange &range, int k, int n)
+{
+    // Each piece ends where the next begins, both from the same formula, so nothing is lost or
+    // doubled at a boundary whatever the rounding.
+    auto boundary = [&](int64_t i) { return range.first + range.count * i / n; };
+    return {boundary(k), boundary(k + 1) - boundary(k)};
+}
+
 } // namespace fraglume

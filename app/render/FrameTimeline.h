@@ -51,4 +51,8 @@ struct FrameRange {
 };
 FrameRange frameRange(int fps, double from, std::optional<double> to, int64_t showFrames);
 
+// The `k`-th (0 to n - 1) of `n` contiguous pieces of `range`, by whole frames: the pieces
+// cover the range exactly, in order, and their lengths differ by at most one frame.
+FrameRange segmentRange(const FrameRange &range, int k, int n);
+
 } // namespace fraglume

@@ -39,9 +39,11 @@ struct Soundtrack {
 std::unique_ptr<FrameWriter> makePngSequenceWriter(const std::string &folder, int width, int height);
 
 // H.264 (libx264, yuv420p, BT.709, constant quality `crf`) in MP4, or Matroska for a .mkv name, with
-// the soundtrack as an AAC stream when it has samples.
+// the soundtrack as an AAC stream when it has samples. Timestamps start at 0 with the first
+// frame written, which is a key frame. A non-empty `label` (a segment's, SegmentLabel::text())
+// is kept in the file for the join.
 std::unique_ptr<FrameWriter> makeVideoWriter(const std::string &path, int width, int height, int fps, int crf,
-                                             const Soundtrack &sound);
+                                             const Soundtrack &sound, const std::string &label = {});
 
 // Throws when the folder a file is to be written in does not exist or cannot be written,
 // naming the folder; checked before any work starts.

@@ -6,6 +6,7 @@
 #include "app/render/FrameTimeline.h"
 #include "app/render/FrameWriter.h"
 #include "app/render/Progress.h"
+#include "app/render/Segment.h"
 #include "app/render/ShowRenderer.h"
 #include "app/render/Yuv420.h"
 #include "audio/Mp3Decoder.h"
@@ -196,11 +197,29 @@ int runRender(const RenderOptions &options)
 {
     const std::string &target = options.output.empty() ? options.framesDir : options.output;
     const int64_t showFrames = showFrameCount(options.fps);
-    const FrameRange range = frameRange(options.fps, options.from, options.to, showFrames);
-    if (range.count == 0) {
+    const FrameRange whole = frameRange(options.fps, options.from, options.to, showFrames);
+    if (whole.count == 0) {
         std::fprintf(stderr, "fraglume: --from %s is at or past the end of the show (%s at %d fps)\n",
                      seconds(options.from).c_str(), seconds(double(showFrames) / options.fps).c_str(), options.fps);
         return kBadCommandLineStatus;
+    }
+    FrameRange range = whole;
+    std::string segmentName; // "segment K/N (frames A to B)", which every message of a piece starts with
+    SegmentLabel label;
+    if (options.segment) {
+        const auto [k, n] = *options.segment;
+        if (whole.count < n) {
+            std::fprintf(stderr, "fraglume: --segment %d/%d: the range has only %lld frames, fewer than the pieces\n",
+                         k, n, static_cast<long long>(whole.count));
+            return kBadCommandLineStatus;
+        }
+        range = segmentRange(whole, k, n);
+        label = {k, n, range.first, range.count, whole.first, whole.count, options.fps, options.date, options.crf};
+        segmentName = "segment " + std::to_string(k) + "/" + std::to_string(n) + " (frames " +
+                      std::to_string(range.first) + " to " + std::to_string(range.first + range.count - 1) + ")";
+        // Said first, so a cluster task's log names its piece however the render ends.
+        std::fprintf(stderr, "fraglume: %s\n", segmentName.c_str());
+        segmentName += ": ";
     }
     // From here on an outside quit (Ctrl-C, SIGTERM) ends the render between two frames; the
     // platform takes those signals before any thread of the render starts.
@@ -209,6 +228,10 @@ int runRender(const RenderOptions &options)
         std::unique_ptr<FrameWriter> writer;
         if (options.output.empty())
             writer = makePngSequenceWriter(options.framesDir, options.width, options.height);
+        else if (options.segment)
+            // A piece is the picture alone: the join encodes the sound once, over the whole range.
+            writer = makeVideoWriter(options.output, options.width, options.height, options.fps, options.crf, {},
+                                     label.text());
         else
             writer = makeVideoWriter(options.output, options.width, options.height, options.fps, options.crf,
                                      loadSoundtrack(range.first, range.count, options.fps));
@@ -225,7 +248,7 @@ int runRender(const RenderOptions &options)
             [&platform] { return platform.quitRequested(); });
         if (!complete) {
             std::fputc('\n', stderr);
-            std::fprintf(stderr, "fraglume: render interrupted; %s\n",
+            std::fprintf(stderr, "fraglume: %srender interrupted; %s\n", segmentName.c_str(),
                          options.output.empty() ? ("the frames finished so far are in '" + target + "'").c_str()
                                                 : ("nothing written to '" + target + "'").c_str());
             return kInterruptedStatus;
@@ -233,7 +256,7 @@ int runRender(const RenderOptions &options)
         progress.finish();
         return 0;
     } catch (const std::exception &error) {
-        std::fprintf(stderr, "fraglume: %s\n", error.what());
+        std::fprintf(stderr, "fraglume: %s%s\n", segmentName.c_str(), error.what());
         return 1;
     }
 }

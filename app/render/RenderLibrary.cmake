@@ -6,11 +6,14 @@ if(NOT TARGET fraglume_render)
   pkg_check_modules(FFMPEG REQUIRED IMPORTED_TARGET GLOBAL libavformat libavcodec libswresample libavutil)
   add_library(fraglume_render STATIC
     ${CMAKE_CURRENT_LIST_DIR}/FrameTimeline.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Join.cpp
     ${CMAKE_CURRENT_LIST_DIR}/OutputFolder.cpp
     ${CMAKE_CURRENT_LIST_DIR}/PngSequenceWriter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Progress.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Render.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Segment.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShowRenderer.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/VideoFile.cpp
     ${CMAKE_CURRENT_LIST_DIR}/VideoWriter.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Yuv420.cpp
   )

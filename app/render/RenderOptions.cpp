@@ -16,6 +16,7 @@ namespace fraglume {
 namespace {
 
 constexpr int kMaxFps = 240;
+constexpr int kMaxSegments = 100000;
 
 [[noreturn]] void fail(const std::string &message)
 {
@@ -56,6 +57,18 @@ void parseSize(const std::string &text, RenderOptions &options)
         fail("--size '" + text + "': expected WIDTHxHEIGHT, each from 1 to " + std::to_string(kMaxPictureSide));
     options.width = w;
     options.height = h;
+}
+
+RenderOptions::Segment parseSegment(const std::string &text)
+{
+    const size_t slash = text.find('/');
+    RenderOptions::Segment segment;
+    if (slash == std::string::npos || !parseNumber(text.substr(0, slash), segment.k) ||
+        !parseNumber(text.substr(slash + 1), segment.n) || segment.n < 1 || segment.n > kMaxSegments || segment.k < 0 ||
+        segment.k >= segment.n)
+        fail("--segment '" + text + "': expected K/N, N segments from 1 to " + std::to_string(kMaxSegments) +
+             " and K from 0 to N-1");
+    return segment;
 }
 
 long long parseDate(const std::string &text)
@@ -114,8 +127,8 @@ RenderOptions parseRenderOptions(const std::vector<std::string> &args)
         options.output = args[i++];
     for (; i < args.size(); ++i) {
         const std::string &option = args[i];
-        static const std::set<std::string> kOptions = {"--size", "--fps", "--from",  "--to",
-                                                       "--date", "--crf", "--frames"};
+        static const std::set<std::string> kOptions = {"--size", "--fps", "--from",   "--to",
+                                                       "--date", "--crf", "--frames", "--segment"};
         if (!kOptions.count(option)) {
             if (option.rfind("-", 0) == 0)
                 fail("unknown render option '" + option + "' (try --help)");
@@ -140,6 +153,8 @@ RenderOptions parseRenderOptions(const std::vector<std::string> &args)
             options.crf = parseInt(option, value, 0, 51), crfGiven = true;
         else if (option == "--frames")
             options.framesDir = value;
+        else if (option == "--segment")
+            options.segment = parseSegment(value);
     }
 
     if (!options.framesDir.empty() && !options.output.empty())
@@ -159,12 +174,31 @@ RenderOptions parseRenderOptions(const std::vector<std::string> &args)
     return options;
 }
 
+JoinOptions parseJoinOptions(const std::vector<std::string> &args)
+{
+    JoinOptions options;
+    for (const std::string &arg : args)
+        if (arg.rfind("-", 0) == 0)
+            fail("--join takes no options, got '" + arg + "' (try --help)");
+    if (args.empty())
+        fail("--join needs an output file (show.mp4, show.mkv) and the segments to join");
+    options.output = args[0];
+    if (!hasVideoExtension(options.output))
+        fail("output '" + options.output + "': the name must end in .mp4 or .mkv");
+    options.segments.assign(args.begin() + 1, args.end());
+    if (options.segments.empty())
+        fail("--join " + options.output + ": no segments given");
+    return options;
+}
+
 std::string renderHelpText()
 {
     const RenderOptions defaults;
     return "--render writes the show (or the range --from to --to, in seconds) without a window:\n"
            "OUT is an H.264 video with the soundtrack (.mp4, or Matroska for .mkv; --crf 0-51\n"
            "sets the quality), --frames DIR a numbered PNG sequence instead; --date sets iDate.\n"
+           "--segment K/N renders only the K-th (from 0) of N even pieces of the range: with a video\n"
+           "OUT, the picture alone, which --join puts together with the soundtrack, unchanged.\n"
            "Defaults (--render): --size " +
            std::to_string(defaults.width) + "x" + std::to_string(defaults.height) + " --fps " +
            std::to_string(defaults.fps) + " --crf " + std::to_string(defaults.crf) + " --date " +
@@ -174,8 +208,9 @@ std::string renderHelpText()
 std::string renderUsageText()
 {
     return "       fraglume --render OUT [--size WxH] [--fps N] [--from S] [--to S]\n"
-           "                [--date YYYY-MM-DDTHH:MM:SS] [--crf N]\n"
-           "       fraglume --render --frames DIR [--size WxH] [--fps N] [--from S] [--to S] [--date ...]\n";
+           "                [--date YYYY-MM-DDTHH:MM:SS] [--crf N] [--segment K/N]\n"
+           "       fraglume --render --frames DIR [--size WxH] [--fps N] [--from S] [--to S] [--date ...]\n"
+           "       fraglume --join OUT SEGMENT...\n";
 }
 
 } // namespace fraglume

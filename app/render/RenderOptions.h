@@ -20,6 +20,18 @@ struct RenderOptions {
     // renders of the same range give the same frames.
     long long date = 946684800; // 2000-01-01T00:00:00
     int crf = 16;
+    // Set: only the k-th of n contiguous pieces of the range (a cluster task's share); a
+    // video is then the picture alone, labelled for the join.
+    struct Segment {
+        int k = 0, n = 1;
+    };
+    std::optional<Segment> segment;
+};
+
+// What `fraglume --join OUT SEGMENT...` was asked for: the segments, in order, joined into OUT.
+struct JoinOptions {
+    std::string output; // .mp4 or .mkv
+    std::vector<std::string> segments;
 };
 
 // Reads the arguments after "--render". Throws CommandLineError (app/CommandLineError.h) with a
@@ -27,6 +39,9 @@ struct RenderOptions {
 // or given a bad one. Only the words are checked here; whether the output can be written is
 // the render's business.
 RenderOptions parseRenderOptions(const std::vector<std::string> &args);
+
+// Reads the arguments after "--join", throwing CommandLineError like parseRenderOptions.
+JoinOptions parseJoinOptions(const std::vector<std::string> &args);
 
 // The usage lines of the render command and its paragraph, for the executable's --help; the
 // paragraph ends with a line "Defaults (--render): ..." of the options' own default values.

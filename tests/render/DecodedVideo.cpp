@@ -37,6 +37,27 @@ struct Decoders {
     }
 };
 
+// Appends the frame's channels' mean per sample frame to `out`.
+void appendMono(const AVFrame *frame, std::vector<float> &out)
+{
+    const int channels = frame->ch_layout.nb_channels;
+    const auto format = AVSampleFormat(frame->format);
+    if (format != AV_SAMPLE_FMT_FLTP && format != AV_SAMPLE_FMT_S16P && format != AV_SAMPLE_FMT_S16)
+        throw std::runtime_error(std::string("decode: sample format ") + av_get_sample_fmt_name(format));
+    for (int i = 0; i < frame->nb_samples; ++i) {
+        float sum = 0.0f;
+        for (int c = 0; c < channels; ++c) {
+            if (format == AV_SAMPLE_FMT_FLTP)
+                sum += reinterpret_cast<const float *>(frame->extended_data[c])[i];
+            else if (format == AV_SAMPLE_FMT_S16P)
+                sum += reinterpret_cast<const int16_t *>(frame->extended_data[c])[i] / 32768.0f;
+            else
+                sum += reinterpret_cast<const int16_t *>(frame->extended_data[0])[i * channels + c] / 32768.0f;
+        }
+        out.push_back(sum / float(channels));
+    }
+}
+
 AVCodecContext *openDecoder(AVStream *stream)
 {
     const AVCodec *codec = avcodec_find_decoder(stream->codecpar->codec_id);
@@ -82,6 +103,7 @@ DecodedVideo decodeVideo(const std::string &path)
         while (avcodec_receive_frame(codec, d.frame) == 0) {
             if (codec == d.audio) {
                 out.audioSamples += d.frame->nb_samples;
+                appendMono(d.frame, out.audio);
                 continue;
             }
             if (!d.scale) {
@@ -120,6 +142,33 @@ DecodedVideo decodeVideo(const std::string &path)
             drain(codec);
         }
     out.videoDuration = double(lastEnd) * av_q2d(videoStream->time_base);
+    return out;
+}
+
+DecodedSound decodeSound(const std::string &path)
+{
+    av_log_set_level(AV_LOG_ERROR);
+    Decoders d;
+    DecodedSound out;
+    check(avformat_open_input(&d.format, path.c_str(), nullptr, nullptr), "open");
+    check(avformat_find_stream_info(d.format, nullptr), "stream info");
+    const int index = av_find_best_stream(d.format, AVMEDIA_TYPE_AUDIO, -1, -1, nullptr, 0);
+    check(index, "no audio stream");
+    d.audio = openDecoder(d.format->streams[index]);
+    out.sampleRate = d.audio->sample_rate;
+    auto drain = [&] {
+        while (avcodec_receive_frame(d.audio, d.frame) == 0)
+            appendMono(d.frame, out.samples);
+    };
+    while (av_read_frame(d.format, d.packet) >= 0) {
+        if (d.packet->stream_index == index) {
+            check(avcodec_send_packet(d.audio, d.packet), "packet");
+            drain();
+        }
+        av_packet_unref(d.packet);
+    }
+    avcodec_send_packet(d.audio, nullptr);
+    drain();
     return out;
 }
 

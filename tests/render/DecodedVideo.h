@@ -18,9 +18,18 @@ struct DecodedVideo {
     std::string audioCodec;
     int sampleRate = 0;
     int64_t audioSamples = 0; // per channel, after the encoder's priming is dropped
+    std::vector<float> audio; // the channels' mean per sample frame
 };
 
 // Throws std::runtime_error when the file cannot be opened or decoded.
 DecodedVideo decodeVideo(const std::string &path);
+
+// A sound file's first audio stream, the channels' mean per sample frame, decoded by FFmpeg
+// (not the player's own decoder). Throws std::runtime_error.
+struct DecodedSound {
+    int sampleRate = 0;
+    std::vector<float> samples;
+};
+DecodedSound decodeSound(const std::string &path);
 
 } // namespace lume::test

@@ -79,6 +79,35 @@ TEST(FrameTimeline, ARangeCoversTheFramesFromItsStartToBeforeItsEndWithinTheShow
     }
 }
 
+TEST(FrameTimeline, PiecesOfARangeCoverItInOrderEachFrameOnceAndDifferByAtMostOneFrame)
+{
+    struct Case {
+        FrameRange range;
+        int n;
+        std::vector<int64_t> counts; // of pieces 0 to n-1
+    };
+    // clang-format off
+    const Case cases[] = {
+        {{1200, 120}, 4, {30, 30, 30, 30}},
+        {{1200, 121}, 4, {30, 30, 30, 31}},
+        {{0, 7},      3, {2, 2, 3}},
+        {{5, 3},      3, {1, 1, 1}},
+        {{0, 11000},  1, {11000}},
+        {{10, 2},     5, {0, 0, 1, 0, 1}}, // more pieces than frames: some are empty
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        int64_t next = c.range.first;
+        for (int k = 0; k < c.n; ++k) {
+            const FrameRange piece = segmentRange(c.range, k, c.n);
+            EXPECT_EQ(piece.first, next) << c.range.count << "/" << c.n << " piece " << k;
+            EXPECT_EQ(piece.count, c.counts[size_t(k)]) << c.range.count << "/" << c.n << " piece " << k;
+            next = piece.first + piece.count;
+        }
+        EXPECT_EQ(next, c.range.first + c.range.count) << c.range.count << "/" << c.n;
+    }
+}
+
 TEST(Progress, TheLineGivesFramesRateAndTimeLeft)
 {
     EXPECT_EQ(progressLine(1200, 22200, 40.0), "frame 1200/22200  40.0 fps  8:45 left");

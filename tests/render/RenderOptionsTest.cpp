@@ -45,6 +45,17 @@ TEST(RenderOptions, EveryOptionIsReadInAnyOrder)
     EXPECT_EQ(frames.framesDir, "shots");
     EXPECT_TRUE(frames.output.empty());
     EXPECT_EQ(frames.width, 321) << "a PNG sequence may have odd sides";
+
+    const RenderOptions piece = parseCommandLine({"--render", "--frames", "shots", "--segment", "3/4"}).render;
+    ASSERT_TRUE(piece.segment.has_value());
+    EXPECT_EQ(piece.segment->k, 3);
+    EXPECT_EQ(piece.segment->n, 4);
+    EXPECT_FALSE(parseCommandLine({"--render", "a.mp4"}).render.segment.has_value());
+
+    const CommandLine join = parseCommandLine({"--join", "show.mp4", "s0.mkv", "s1.mkv"});
+    ASSERT_EQ(join.mode, CommandLine::Mode::Join);
+    EXPECT_EQ(join.join.output, "show.mp4");
+    EXPECT_EQ(join.join.segments, (std::vector<std::string>{"s0.mkv", "s1.mkv"}));
 }
 
 TEST(RenderOptions, ABadRenderCommandLineIsRefusedNamingTheOption)
@@ -79,6 +90,15 @@ TEST(RenderOptions, ABadRenderCommandLineIsRefusedNamingTheOption)
         {{"--render", "a.mp4", "--date", "2026-12-07T24:00:00"}, "--date"},
         {{"--render", "a.mp4", "--frames", "dir"},         "--frames"},
         {{"--render", "--frames", "dir", "--crf", "20"},   "--crf"},
+        {{"--render", "a.mp4", "--segment", "4/4"},        "--segment"},
+        {{"--render", "a.mp4", "--segment", "-1/4"},       "--segment"},
+        {{"--render", "a.mp4", "--segment", "0/0"},        "--segment"},
+        {{"--render", "a.mp4", "--segment", "1"},          "--segment"},
+        {{"--render", "a.mp4", "--segment", "1/4/2"},      "--segment"},
+        {{"--join"},                                       "--join"},
+        {{"--join", "show.mp4"},                           "show.mp4"},
+        {{"--join", "show.avi", "s0.mkv"},                 "show.avi"},
+        {{"--join", "show.mp4", "--size", "s0.mkv"},       "--size"},
     };
     // clang-format on
     for (const Case &c : cases) {

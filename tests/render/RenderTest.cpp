@@ -1,7 +1,8 @@
 // Whole renders through the executable, read back with FFmpeg's decoders: the right frames,
-// sound and scene switch; the wipe on its rows; identical output for identical options; the
-// PNG sequence equal to the contact sheet; and no output under the requested name whenever a
-// render does not complete.
+// sound and scene switch; the sound in step with the picture; the wipe on its rows; identical
+// output for identical options; the PNG sequence equal to the contact sheet; a range split into
+// segments and joined; and no output under the requested name whenever a render or a join
+// does not complete.
 #include "app/ImageSlots.h"
 #include "app/Playlist.h"
 #include "app/render/FrameTimeline.h"
@@ -13,6 +14,7 @@
 
 #include <png.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <csignal>
@@ -147,6 +149,38 @@ bool isSceneRow(const std::vector<uint8_t> &frame, int y)
     return rowMean(frame, y) > 20.0;
 }
 
+// How late the sound of a rendered range is against the soundtrack from the instant of the
+// range's first frame, in milliseconds (negative: early), found by cross-correlating one
+// second of it against the soundtrack decoded by FFmpeg over lags of up to 100 ms either way.
+double soundLagMs(const lume::test::DecodedVideo &video, int64_t firstFrame, int fps)
+{
+    static const lume::test::DecodedSound track = lume::test::decodeSound(LUME_SOUNDTRACK_DIR "/vell-short.mp3");
+    const int rate = track.sampleRate;
+    EXPECT_EQ(video.sampleRate, rate);
+    const int64_t start = firstFrame * rate / fps;
+    const int64_t window = rate, offset = rate / 2, maxLag = rate / 10;
+    if (int64_t(video.audio.size()) < offset + window ||
+        int64_t(track.samples.size()) < start + offset + window + maxLag || start + offset < maxLag) {
+        ADD_FAILURE() << "too little sound to compare";
+        return 1e9;
+    }
+    const float *heard = &video.audio[size_t(offset)];
+    double best = -1.0;
+    int64_t bestLag = 0;
+    for (int64_t lag = -maxLag; lag <= maxLag; ++lag) {
+        const float *track0 = &track.samples[size_t(start + offset - lag)];
+        double dot = 0.0, energy = 0.0;
+        for (int64_t i = 0; i < window; ++i) {
+            dot += double(heard[i]) * track0[i];
+            energy += double(track0[i]) * track0[i];
+        }
+        const double score = energy > 0.0 ? dot / std::sqrt(energy) : 0.0;
+        if (score > best)
+            best = score, bestLag = lag;
+    }
+    return 1e3 * double(bestLag) / rate;
+}
+
 // The show's frames from 40 s to 44 s, across the first switch, at 320x240 and 30 fps.
 class RenderedRange : public ::testing::Test {
   protected:
@@ -184,6 +218,12 @@ TEST_F(RenderedRange, TheFileHoldsTheRangesFramesAtItsSizeAndRateWithSoundOfTheS
     EXPECT_EQ(sVideo.audioCodec, "aac");
     // Within one AAC frame of the picture's four seconds.
     EXPECT_NEAR(double(sVideo.audioSamples), 4.0 * sVideo.sampleRate, 1024.0);
+}
+
+TEST_F(RenderedRange, ItsSoundIsTheSoundtrackFromTheFirstFramesInstant)
+{
+    // Two frames late would be 67 ms; the AAC round trip keeps the waveform within a sample.
+    EXPECT_NEAR(soundLagMs(sVideo, 1200, kFps), 0.0, 1.0);
 }
 
 TEST_F(RenderedRange, TheSceneSwitchesOnTheFrameTheTimelineSaysAndTheWipeComesDownFromTheTop)
@@ -296,6 +336,115 @@ TEST_F(RenderedRange, ASecondRenderWithTheSameOptionsDecodesToIdenticalFrames)
         ASSERT_TRUE(second.frames[i] == sVideo.frames[i]) << "frame " << i;
 }
 
+namespace {
+
+// The same range rendered as four segments and joined.
+class JoinedRange : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite()
+    {
+        sFolder = outputFolder("joined");
+        std::vector<std::string> join{"--join", (sFolder / "joined.mp4").string()};
+        for (int k = 0; k < 4; ++k) {
+            const std::string segment = (sFolder / ("s" + std::to_string(k) + ".mkv")).string();
+            sRun = runFraglume({"--render", segment, "--size", "320x240", "--fps", "30", "--from", "40", "--to", "44",
+                                "--segment", std::to_string(k) + "/4"});
+            if (sRun.status != 0)
+                return;
+            join.push_back(segment);
+            sSegments.push_back(segment);
+        }
+        sRun = runFraglume(join);
+        if (sRun.status == 0)
+            sVideo = lume::test::decodeVideo((sFolder / "joined.mp4").string());
+    }
+    void SetUp() override { ASSERT_EQ(sRun.status, 0) << sRun.errors; }
+
+    static fs::path sFolder;
+    static std::vector<std::string> sSegments;
+    static ChildRun sRun;
+    static lume::test::DecodedVideo sVideo;
+};
+fs::path JoinedRange::sFolder;
+std::vector<std::string> JoinedRange::sSegments;
+ChildRun JoinedRange::sRun;
+lume::test::DecodedVideo JoinedRange::sVideo;
+
+} // namespace
+
+TEST_F(JoinedRange, TheJoinHoldsTheSegmentsFramesInOrderWithTheWholeRangesSound)
+{
+    EXPECT_EQ(sVideo.videoCodec, "h264");
+    EXPECT_EQ(sVideo.width, kWidth);
+    EXPECT_EQ(sVideo.height, kHeight);
+    EXPECT_EQ(double(sVideo.rateNum) / sVideo.rateDen, 30.0);
+    EXPECT_NEAR(sVideo.videoDuration, 4.0, 1e-6);
+    ASSERT_EQ(sVideo.frames.size(), 120u);
+    size_t at = 0;
+    for (const std::string &segment : sSegments) {
+        const lume::test::DecodedVideo piece = lume::test::decodeVideo(segment);
+        EXPECT_FALSE(piece.hasAudio) << segment;
+        ASSERT_EQ(piece.frames.size(), 30u) << segment;
+        for (size_t i = 0; i < piece.frames.size(); ++i, ++at)
+            ASSERT_TRUE(piece.frames[i] == sVideo.frames[at]) << segment << " frame " << i;
+    }
+    ASSERT_TRUE(sVideo.hasAudio);
+    EXPECT_EQ(sVideo.audioCodec, "aac");
+    EXPECT_NEAR(double(sVideo.audioSamples), 4.0 * sVideo.sampleRate, 1024.0);
+    EXPECT_NEAR(soundLagMs(sVideo, 1200, kFps), 0.0, 1.0);
+}
+
+TEST_F(JoinedRange, AJoinOfSegmentsThatDoNotMakeTheWholeRangeNamesTheFaultAndWritesNothing)
+{
+    const fs::path folder = outputFolder("bad-joins");
+    const std::string out = (folder / "show.mp4").string();
+    const std::string &s0 = sSegments[0], &s1 = sSegments[1], &s2 = sSegments[2], &s3 = sSegments[3];
+    // A segment cut short, one from a render at another size, and a file that is no segment.
+    const std::string cut = (folder / "cut.mkv").string(), small = (folder / "small.mkv").string(),
+                      text = (folder / "text.mkv").string();
+    {
+        std::ifstream in(s1, std::ios::binary);
+        std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        std::ofstream(cut, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+    }
+    std::ofstream(text) << "not a video";
+    const ChildRun other = runFraglume(
+        {"--render", small, "--size", "160x120", "--fps", "30", "--from", "40", "--to", "44", "--segment", "3/4"});
+    ASSERT_EQ(other.status, 0) << other.errors;
+    struct Case {
+        std::vector<std::string> segments;
+        std::string message;
+    };
+    // clang-format off
+    const Case cases[] = {
+        {{s0, s1, s3},             "piece 2 of 4 is missing (before segment '" + s3 + "')"},
+        {{s0, s1, s2},             "piece 3 of 4 is missing (after segment '" + s2 + "')"},
+        {{s0, s2, s1, s3},         "piece 1 of 4 is missing (before segment '" + s2 + "')"},
+        {{s0, s1, s1, s2, s3},     "segment '" + s1 + "' is piece 1 of 4 again"},
+        {{s0, cut, s2, s3},        "segment '" + cut + "'"},
+        {{s0, s1, s2, small},      "segment '" + small + "' is encoded differently"},
+        {{s0, text, s2, s3},       "segment '" + text + "' cannot be read"},
+        {{s0, s1, s2, s3 + ".no"}, "segment '" + s3 + ".no' cannot be read"},
+    };
+    // clang-format on
+    for (const Case &c : cases) {
+        std::vector<std::string> args{"--join", out};
+        args.insert(args.end(), c.segments.begin(), c.segments.end());
+        const ChildRun run = runFraglume(args);
+        EXPECT_EQ(run.status, 1) << c.message << "\n" << run.errors;
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << run.errors;
+        EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
+        EXPECT_FALSE(fs::exists(out)) << c.message;
+    }
+    EXPECT_EQ(folderEntries(folder).size(), 3u) << "nothing beside the three files made here";
+
+    const auto size = fs::file_size(s0);
+    const ChildRun onto = runFraglume({"--join", s0, s0, s1, s2, s3});
+    EXPECT_EQ(onto.status, 1) << onto.errors;
+    EXPECT_NE(onto.errors.find("the output is segment '" + s0 + "' itself"), std::string::npos) << onto.errors;
+    EXPECT_EQ(fs::file_size(s0), size);
+}
+
 TEST(RenderFrames, APngOfTheSequenceEqualsTheContactSheetsPictureOfThatSceneAndInstant)
 {
     // At 32 fps every instant is exact in binary: the second scene takes over at frame 1345
@@ -345,6 +494,7 @@ TEST(RenderFailures, ARenderThatCannotCompleteLeavesNothingUnderTheRequestedName
         {{"--render", out, "--fps", "0"},                       2, "--fps"},
         {{"--render", out, "--size", "321x240"},                2, "--size"},
         {{"--render", out, "--from", "999"},                    2, "end of the show"},
+        {{"--render", out, "--from", "40", "--to", "40.04", "--segment", "3/4"}, 2, "fewer than the pieces"}, // 3 frames
         {{"--render", (folder / "missing/show.mp4").string(), "--to", "0.1"}, 1, "does not exist"},
         {{"--render", (folder / "file/show.mp4").string(), "--to", "0.1"},    1, "does not exist"},
         {{"--render", unwritable, "--size", "64x64", "--to", "0.1"},          1, "/show.mp4"},

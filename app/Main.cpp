@@ -11,6 +11,8 @@
 #include "app/authoring/AuthoringApp.h"
 #endif
 
+#include <optional>
+
 int main(int argc, char **argv)
 {
     using fraglume::CommandLine;
@@ -39,9 +41,13 @@ int main(int argc, char **argv)
 #else
         return 1; // not parsed in a build without the renderer
 #endif
-    case CommandLine::Mode::Show: break;
+    case CommandLine::Mode::Show:
+    case CommandLine::Mode::Window: break;
     }
-    auto *app = new fraglume::FraglumeApp;
+    std::optional<lume::Vec2i> windowSize;
+    if (options.mode == CommandLine::Mode::Window)
+        windowSize = options.windowSize;
+    auto *app = new fraglume::FraglumeApp(windowSize);
     auto renderer = std::make_shared<lume::app::RendererGl>(0);
     return lume::app::launchApplication(app, renderer, "FraglumeApp");
 }

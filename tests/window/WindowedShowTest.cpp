@@ -69,7 +69,16 @@ TEST(WindowedShow, PlaysInAFramedWindowOfTheAskedSizeWithoutChangingTheDisplayMo
     ASSERT_GT(first.width, 0) << "no scene appeared\n" << player.errors();
     EXPECT_EQ(x.screenSize(), std::make_pair(1024, 768));
 
-    // F covers the screen, the display keeping its mode; F again gives the window back.
+    // Scene 1 plays 41 s, then wipes into the next scene, which the window shows after it.
+    const Screenshot wipe = poll(isWipe, 180);
+    ASSERT_GT(wipe.width, 0) << "no wipe appeared\n" << player.errors();
+    const Screenshot next =
+        poll([&](const Screenshot &shot) { return isScene(shot) && shot.differenceTo(first) > 8.0; }, 120);
+    EXPECT_GT(next.width, 0) << "no scene after the wipe unlike the first\n" << player.errors();
+    EXPECT_EQ(x.screenSize(), std::make_pair(1024, 768));
+
+    // F covers the screen, the display keeping its mode; F again gives the window back. (Last:
+    // the frame drawn while the window changes size may show a black band, which is no wipe.)
     const auto sizeBecomes = [&](int width, int height) {
         for (int i = 0; i < 600 && player.running(); ++i) {
             const XClient::Geometry g = x.geometry(window);
@@ -85,17 +94,12 @@ TEST(WindowedShow, PlaysInAFramedWindowOfTheAskedSizeWithoutChangingTheDisplayMo
     };
     press("f");
     EXPECT_TRUE(sizeBecomes(1024, 768));
+    EXPECT_EQ(x.geometry(window).x, 0);
+    EXPECT_GT(poll([](const Screenshot &shot) { return shot.width == 1024 && isScene(shot); }, 60).width, 0)
+        << "the show does not fill the covering window";
     EXPECT_EQ(x.screenSize(), std::make_pair(1024, 768));
     press("f");
     EXPECT_TRUE(sizeBecomes(800, 600));
-
-    // Scene 1 plays 41 s, then wipes into the next scene, which the window shows after it.
-    const Screenshot wipe = poll(isWipe, 180);
-    ASSERT_GT(wipe.width, 0) << "no wipe appeared\n" << player.errors();
-    const Screenshot next =
-        poll([&](const Screenshot &shot) { return isScene(shot) && shot.differenceTo(first) > 8.0; }, 120);
-    EXPECT_GT(next.width, 0) << "no scene after the wipe unlike the first\n" << player.errors();
-    EXPECT_EQ(x.screenSize(), std::make_pair(1024, 768));
 
     press("Escape");
     EXPECT_EQ(player.waitFor(60), 0) << player.errors();

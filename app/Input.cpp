@@ -1,5 +1,6 @@
-// Input: Escape ends the show, F in a windowed show covers the screen and back, the mouse is recorded for the scenes,
-// dropped files are reported and ignored; resize re-creates the engine's two off-screen buffers.
+// Input: Escape ends the show, F in a windowed show covers the screen and back, the mouse is
+// recorded for the scenes, dropped files are reported and ignored; resize re-creates the
+// engine's two off-screen buffers.
 #include "app/FraglumeApp.h"
 
 #include "framework/app/Utf.h"

@@ -1,5 +1,7 @@
 #include "app/CommandLine.h"
 
+#include "app/CommandLineValues.h"
+
 namespace fraglume {
 
 namespace {
@@ -18,6 +20,14 @@ CommandLine parseCommandLine(const std::vector<std::string> &args)
     if (first == "--scene") {
         result.mode = CommandLine::Mode::Scene;
         result.scene = parseAuthoringOptions(rest);
+        return result;
+    }
+    if (first == "--window") {
+        result.mode = CommandLine::Mode::Window;
+        if (rest.size() > 1)
+            throw CommandLineError{"'--window' takes one size at most, got '" + rest[1] + "'"};
+        if (!rest.empty())
+            result.windowSize = parsePictureSize(rest[0]);
         return result;
     }
 #if FRAGLUME_WITH_RENDER
@@ -49,7 +59,9 @@ CommandLine parseCommandLine(const std::vector<std::string> &args)
 
 std::string usageText()
 {
-    std::string text = "Usage: fraglume [--help | --version]\n";
+    const CommandLine defaults;
+    std::string text = "Usage: fraglume [--help | --version]\n"
+                       "       fraglume --window [WxH]\n";
     text += authoringUsageText();
 #if FRAGLUME_WITH_RENDER
     text += renderUsageText();
@@ -59,6 +71,10 @@ std::string usageText()
             "640x480), covers it with a borderless window and plays the show. Escape, closing the\n"
             "window, Ctrl-C or SIGTERM end it early; the desktop mode is put back however it ends.\n"
             "\n"
+            "  --window   play the show in a framed window of WxH instead (default " +
+            std::to_string(defaults.windowSize.x) + "x" + std::to_string(defaults.windowSize.y) +
+            "), the\n"
+            "             display's mode and the cursor left alone; F covers the screen and back\n"
             "  --help     print this text and end\n"
             "  --version  print the player's version and end\n";
     text += "\n" + authoringHelpText();

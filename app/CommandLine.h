@@ -3,6 +3,7 @@
 #include "app/CommandLineError.h"
 #include "app/authoring/AuthoringOptions.h"
 #include "app/render/RenderOptions.h"
+#include "framework/Vector.h"
 
 #include <string>
 #include <vector>
@@ -12,11 +13,12 @@ namespace fraglume {
 // What the executable was asked to do. Without arguments it plays the show exactly as it
 // always has; the other modes answer on the console and end.
 struct CommandLine {
-    enum class Mode { Show, Help, Version, Scene, Render, Join };
+    enum class Mode { Show, Window, Help, Version, Scene, Render, Join };
     Mode mode = Mode::Show;
-    AuthoringOptions scene; // Mode::Scene: what to author
-    RenderOptions render;   // Mode::Render: the video or PNG sequence to write
-    JoinOptions join;       // Mode::Join: rendered segments to put together
+    lume::Vec2i windowSize{1280, 720}; // Mode::Window: the show's window
+    AuthoringOptions scene;            // Mode::Scene: what to author
+    RenderOptions render;              // Mode::Render: the video or PNG sequence to write
+    JoinOptions join;                  // Mode::Join: rendered segments to put together
 };
 
 // Reads the arguments after the program name: the first word picks the mode, whose own parser

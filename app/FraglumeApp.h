@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DesktopWindow.h"
 #include "app/ShowEngine.h"
 #include "framework/Vector.h"
 #include "framework/app/AppBasic.h"
@@ -7,15 +8,21 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 
 namespace fraglume {
 
 // The player: one per process, the show engine driven by the window. Lifecycle (settings,
 // display mode, shutdown, fatal error) is in Lifecycle.cpp; start-up, frames, input, the
 // loader's context and music in their own files.
+//
+// By default it switches the display mode and covers the display with a borderless window,
+// the cursor hidden. Given a window size (`--window`) it plays the same show in a framed
+// window of that size among the user's others instead (DesktopWindow): no display mode is
+// changed and the cursor stays.
 class FraglumeApp : public lume::app::AppBasic {
   public:
-    FraglumeApp() = default;
+    explicit FraglumeApp(std::optional<lume::Vec2i> windowSize = std::nullopt) : mWindowSize(windowSize) {}
     ~FraglumeApp() override = default;
 
     void setup() override;
@@ -54,6 +61,9 @@ class FraglumeApp : public lume::app::AppBasic {
     void stopMusic();
     void updateMusic();
 
+    // Set in the windowed show (`--window`).
+    const std::optional<lume::Vec2i> mWindowSize;
+    DesktopWindow mDesktopWindow;
     int32_t mDesktopWidth = 0;
     int32_t mDesktopHeight = 0;
     // The show: timeline, programs, hand-over, buffers, images and the loader.

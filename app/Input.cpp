@@ -1,5 +1,6 @@
-// Input: Escape ends the show, the mouse is recorded for the scenes, dropped files are
-// reported and ignored; resize re-creates the engine's two off-screen buffers.
+// Input: Escape ends the show, F in a windowed show covers the screen and back, the mouse is
+// recorded for the scenes, dropped files are reported and ignored; resize re-creates the
+// engine's two off-screen buffers.
 #include "app/FraglumeApp.h"
 
 #include "framework/app/Utf.h"
@@ -24,6 +25,8 @@ void FraglumeApp::mouseDrag(MouseEvent event)
 
 void FraglumeApp::keyDown(KeyEvent event)
 {
+    if (mWindowSize && mDesktopWindow.keyDown(event, *getWindow()))
+        return;
     if (event.getCode() == KeyEvent::KEY_ESCAPE)
         quit();
 }

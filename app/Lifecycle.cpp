@@ -84,6 +84,10 @@ const char *FraglumeApp::displayChangeMessage(DisplayChange code)
 
 void FraglumeApp::prepareSettings(Settings *settings)
 {
+    if (mWindowSize) {
+        DesktopWindow::prepare(settings, *mWindowSize);
+        return;
+    }
     const Vec2i desktop = getDesktopSize();
     mDesktopWidth = desktop.x;
     mDesktopHeight = desktop.y;
@@ -123,8 +127,10 @@ DisplayChange FraglumeApp::changeDisplayMode(int32_t width, int32_t height)
 void FraglumeApp::shutdown()
 {
     shutdownMusic();
-    showCursor();
-    changeDisplayMode(mDesktopWidth, mDesktopHeight);
+    if (!mWindowSize) {
+        showCursor();
+        changeDisplayMode(mDesktopWidth, mDesktopHeight);
+    }
     mEngine.stopLoader();
 }
 

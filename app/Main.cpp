@@ -12,6 +12,8 @@
 #include "app/authoring/AuthoringApp.h"
 #endif
 
+#include <optional>
+
 int main(int argc, char **argv)
 {
     using fraglume::CommandLine;
@@ -46,9 +48,13 @@ int main(int argc, char **argv)
 #else
         return 1;
 #endif
-    case CommandLine::Mode::Show: break;
+    case CommandLine::Mode::Show:
+    case CommandLine::Mode::Window: break;
     }
-    auto *app = new fraglume::FraglumeApp;
+    std::optional<lume::Vec2i> windowSize;
+    if (options.mode == CommandLine::Mode::Window)
+        windowSize = options.windowSize;
+    auto *app = new fraglume::FraglumeApp(windowSize);
     auto renderer = std::make_shared<lume::app::RendererGl>(0);
     return lume::app::launchApplication(app, renderer, "FraglumeApp");
 }

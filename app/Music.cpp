@@ -1,7 +1,7 @@
-// The soundtrack: one MP3 stream from the working folder, started once and never consulted.
+// The soundtrack: one MP3 stream (found as findSoundtrack says), started once and never consulted.
 #include "app/FraglumeApp.h"
 
-#include "app/Playlist.h"
+#include "app/Soundtrack.h"
 
 #include "audio/Channel.h"
 #include "audio/Mp3Decoder.h"
@@ -37,7 +37,7 @@ void FraglumeApp::startMusic()
         sMusicSystem->init(32);
     sMusicSound = nullptr;
     sMusicChannel = nullptr;
-    playMusic(std::filesystem::path(kSoundtrackFile));
+    playMusic(findSoundtrack(getAppPath()));
 }
 
 void FraglumeApp::playMusic(const std::filesystem::path &path)

@@ -4,6 +4,7 @@
 if(NOT TARGET fraglume_player)
   add_library(fraglume_player STATIC
     ${CMAKE_CURRENT_LIST_DIR}/CommandLine.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/CommandLineValues.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ImageSlots.cpp
     ${CMAKE_CURRENT_LIST_DIR}/JobQueue.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Playlist.cpp
@@ -12,11 +13,13 @@ if(NOT TARGET fraglume_player)
     ${CMAKE_CURRENT_LIST_DIR}/ScenePass.cpp
     ${CMAKE_CURRENT_LIST_DIR}/SceneTimeline.cpp
     ${CMAKE_CURRENT_LIST_DIR}/ShowEngine.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/Soundtrack.cpp
     ${CMAKE_CURRENT_LIST_DIR}/Uniforms.cpp
     ${CMAKE_CURRENT_LIST_DIR}/authoring/AuthoringOptions.cpp
   )
   target_include_directories(fraglume_player PUBLIC ${PROJECT_SOURCE_DIR})
   target_link_libraries(fraglume_player PUBLIC lume_gl lume_image lume_resources Threads::Threads)
+  target_compile_definitions(fraglume_player PRIVATE FRAGLUME_INSTALLED_DATA_FOLDER="${FRAGLUME_DATA_FROM_BINDIR}")
   # The offline renderer (app/render), where the backend builds it: its command line is read
   # here, the renderer itself is linked by the executable.
   if(LUME_WITH_RENDER)

@@ -42,7 +42,8 @@ bool isShowSceneId(int id);
 // playlist does not play.
 int showLayoutOf(int sceneId);
 
-// The soundtrack, read from the working folder: the show plays it, the render muxes it.
+// The soundtrack's file name: the show looks for it as findSoundtrack says (app/Soundtrack.h),
+// the render muxes it from the working folder.
 constexpr const char *kSoundtrackFile = "vell-short.mp3";
 
 // Scene table capacity and the number of entries the show uses (entry 0 stays all zero, the

@@ -18,9 +18,8 @@ using namespace lume::app;
 
 namespace {
 
-// The key table's codes for Home and for F (letters report lower case).
+// The key table's code for Home.
 constexpr int32_t kKeyHome = 278;
-constexpr int32_t kKeyF = 'f';
 
 } // namespace
 
@@ -35,13 +34,9 @@ std::string AuthoringApp::sceneName() const
 
 void AuthoringApp::prepareSettings(Settings *settings)
 {
-    // A window among the author's others: the desktop keeps its mode and the cursor stays.
-    settings->setFrameRate(60.0f);
-    WindowFormat &format = settings->defaultWindowFormat;
-    format.size = mOptions.size;
-    format.resizable = true;
-    format.borderless = false;
-    format.setTitle("fraglume: " + sceneName());
+    // A window among the author's others.
+    DesktopWindow::prepare(settings, mOptions.size);
+    settings->defaultWindowFormat.setTitle("fraglume: " + sceneName());
 }
 
 void AuthoringApp::setup()
@@ -155,6 +150,8 @@ void AuthoringApp::resize()
 
 void AuthoringApp::keyDown(KeyEvent event)
 {
+    if (mDesktopWindow.keyDown(event, *getWindow()))
+        return;
     const double now = getElapsedSeconds();
     const double step = event.isShiftDown() ? 10.0 : 1.0;
     switch (event.getCode()) {
@@ -163,10 +160,6 @@ void AuthoringApp::keyDown(KeyEvent event)
     case KeyEvent::KEY_LEFT: mClock->step(-step, now); break;
     case KeyEvent::KEY_RIGHT: mClock->step(step, now); break;
     case kKeyHome: mClock->restart(now); break;
-    case kKeyF:
-        mFullScreen = !mFullScreen;
-        lume::app::platform().coverDisplay(getWindow()->getNative(), mFullScreen);
-        break;
     default: break;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/DesktopWindow.h"
 #include "app/ShowEngine.h"
 #include "app/authoring/AuthoringOptions.h"
 #include "app/authoring/FrameRateReadout.h"
@@ -46,7 +47,7 @@ class AuthoringApp : public lume::app::AppBasic {
     FrameRateReadout mReadout;
     std::optional<FrameRate> mRate;
     SceneBuilder::Status mStatus = SceneBuilder::Status::Built;
-    bool mFullScreen = false;
+    DesktopWindow mDesktopWindow;
     lume::Vec4f mMouse;
     bool mMousePressed = false;
 

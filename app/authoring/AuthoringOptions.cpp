@@ -1,8 +1,8 @@
 #include "app/authoring/AuthoringOptions.h"
 
 #include "app/CommandLineError.h"
+#include "app/CommandLineValues.h"
 #include "app/Playlist.h"
-#include "app/ScenePass.h"
 
 #include <charconv>
 #include <cmath>
@@ -16,30 +16,6 @@ namespace fraglume {
 namespace {
 
 constexpr int kLastLayout = 10;
-
-// A whole decimal number and nothing else (no sign, no spaces), or nothing.
-std::optional<int> wholeNumber(const std::string &text)
-{
-    int value = 0;
-    const char *end = text.data() + text.size();
-    if (text.empty() || text[0] == '+' || text[0] == '-')
-        return std::nullopt;
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end)
-        return std::nullopt;
-    return value;
-}
-
-std::optional<lume::Vec2i> parseSize(const std::string &text)
-{
-    const size_t x = text.find('x');
-    if (x == std::string::npos)
-        return std::nullopt;
-    const std::optional<int> w = wholeNumber(text.substr(0, x)), h = wholeNumber(text.substr(x + 1));
-    if (!w || !h || *w < 1 || *h < 1 || *w > kMaxPictureSide || *h > kMaxPictureSide)
-        return std::nullopt;
-    return lume::Vec2i{*w, *h};
-}
 
 std::optional<double> parseSeconds(const std::string &text)
 {
@@ -117,11 +93,7 @@ AuthoringOptions parseAuthoringOptions(const std::vector<std::string> &args)
                 throw CommandLineError{"unknown layout '" + value + "' (layouts are 0 to 10)"};
             options.layout = *layout;
         } else if (option == "--size") {
-            const std::optional<lume::Vec2i> size = parseSize(value);
-            if (!size)
-                throw CommandLineError{"bad size '" + value + "' (WxH, each side 1 to " +
-                                       std::to_string(kMaxPictureSide) + ")"};
-            options.size = *size;
+            options.size = parsePictureSize(value);
         } else {
             const std::optional<double> time = parseSeconds(value);
             if (!time)

@@ -23,9 +23,17 @@ TEST(CommandLine, NoArgumentsPlayTheShowAndHelpOrVersionStandAlone)
         {{"--help"}, CommandLine::Mode::Help},
         {{"-h"}, CommandLine::Mode::Help},
         {{"--version"}, CommandLine::Mode::Version},
+        {{"--window"}, CommandLine::Mode::Window},
     };
     for (const Case &c : cases)
         EXPECT_EQ(parseCommandLine(c.args).mode, c.mode) << (c.args.empty() ? "" : c.args[0]);
+}
+
+TEST(CommandLine, WindowTakesAnOptionalSize)
+{
+    EXPECT_EQ(parseCommandLine({"--window"}).windowSize, (lume::Vec2i{1280, 720}));
+    EXPECT_EQ(parseCommandLine({"--window", "800x600"}).windowSize, (lume::Vec2i{800, 600}));
+    EXPECT_EQ(parseCommandLine({"--window", "1x8192"}).windowSize, (lume::Vec2i{1, 8192}));
 }
 
 TEST(CommandLine, ABadCommandLineIsRefusedWithTheOffendingWordInTheMessage)
@@ -35,8 +43,16 @@ TEST(CommandLine, ABadCommandLineIsRefusedWithTheOffendingWordInTheMessage)
         std::string named;
     };
     const Case cases[] = {
-        {{"--renderr"}, "--renderr"}, {{"--render-to", "x.mp4"}, "--render-to"}, {{"-x"}, "-x"},
-        {{"show.mp4"}, "show.mp4"},   {{"--help", "--version"}, "--version"},    {{"--version", "extra"}, "extra"},
+        {{"--renderr"}, "--renderr"},
+        {{"--render-to", "x.mp4"}, "--render-to"},
+        {{"-x"}, "-x"},
+        {{"show.mp4"}, "show.mp4"},
+        {{"--help", "--version"}, "--version"},
+        {{"--version", "extra"}, "extra"},
+        // clang-format off
+        {{"--window", "800"}, "800"}, {{"--window", "0x600"}, "0x600"}, {{"--window", "800x8193"}, "800x8193"},
+        {{"--window", "-800x600"}, "-800x600"}, {{"--window", "800x600", "--scene"}, "--scene"},
+        // clang-format on
     };
     for (const Case &c : cases) {
         try {

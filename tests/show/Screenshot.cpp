@@ -47,7 +47,7 @@ double Screenshot::differenceTo(const Screenshot &other) const
     return sum / double(rgb.size());
 }
 
-Screenshot takeScreenshot(const std::string &display)
+Screenshot takeScreenshot(const std::string &display, unsigned long window)
 {
     // Straight from the server: a few milliseconds, so a poll sees even a short moment (an
     // external grabber takes a good part of a second on a busy machine).
@@ -56,10 +56,16 @@ Screenshot takeScreenshot(const std::string &display)
     if (!x)
         return shot;
     XWindowAttributes attributes;
-    const Window root = DefaultRootWindow(x);
-    XGetWindowAttributes(x, root, &attributes);
-    if (XImage *image =
-            XGetImage(x, root, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes, ZPixmap)) {
+    const Window source = window ? Window(window) : DefaultRootWindow(x);
+    // A window that went away (or never was) gives an empty shot, not Xlib's default exit.
+    XErrorHandler previous = XSetErrorHandler([](Display *, XErrorEvent *) { return 0; });
+    const bool known = XGetWindowAttributes(x, source, &attributes) != 0;
+    XImage *image =
+        known ? XGetImage(x, source, 0, 0, unsigned(attributes.width), unsigned(attributes.height), AllPlanes, ZPixmap)
+              : nullptr;
+    XSync(x, False);
+    XSetErrorHandler(previous);
+    if (image) {
         shot.width = image->width;
         shot.height = image->height;
         shot.rgb.resize(size_t(shot.width) * size_t(shot.height) * 3);

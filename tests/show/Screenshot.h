@@ -17,7 +17,7 @@ struct Screenshot {
     double differenceTo(const Screenshot &other) const;
 };
 
-// The root window of `display`; empty on failure.
-Screenshot takeScreenshot(const std::string &display);
+// The root window of `display`, or the window `window` of it (an X window id); empty on failure.
+Screenshot takeScreenshot(const std::string &display, unsigned long window = 0);
 
 } // namespace lume::test

@@ -208,7 +208,7 @@ TEST_F(WindowsPlayer, ClosingTheWindowOrSigtermEndsTheRun)
     };
     for (const Case &c : {Case{"close", 0}, Case{"SIGTERM", 128 + SIGTERM}}) {
         SCOPED_TRACE(c.how);
-        start(640, 480, kPlayer, std::filesystem::temp_directory_path()); // silent: no soundtrack
+        start(640, 480, kPlayer, std::filesystem::temp_directory_path()); // soundtrack found beside it
         const XWindowId window = waitForWindow("FraglumeApp");
         ASSERT_NE(window, 0u) << unixLines(process->errors());
         if (std::string(c.how) == "close")

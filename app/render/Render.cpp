@@ -2,6 +2,7 @@
 
 #include "app/CommandLineError.h"
 #include "app/Playlist.h"
+#include "app/Soundtrack.h"
 #include "app/Uniforms.h"
 #include "app/render/FrameTimeline.h"
 #include "app/render/FrameWriter.h"
@@ -147,8 +148,11 @@ Soundtrack loadSoundtrack(int64_t first, int64_t count, int fps)
 {
     Soundtrack sound;
     lume::audio::Mp3Decoder decoder;
-    if (decoder.open(kSoundtrackFile) != lume::audio::Result::Ok) {
-        std::fprintf(stderr, "fraglume: no %s in the working folder: the video has no sound\n", kSoundtrackFile);
+    if (decoder.open(findSoundtrack(lume::app::platform().getAppPath()).string()) != lume::audio::Result::Ok) {
+        std::fprintf(
+            stderr,
+            "fraglume: no %s in the working folder, beside the player or in its data folder: the video has no sound\n",
+            kSoundtrackFile);
         return sound;
     }
     sound.sampleRate = decoder.sampleRate();

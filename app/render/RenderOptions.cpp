@@ -1,7 +1,7 @@
 #include "app/render/RenderOptions.h"
 
 #include "app/CommandLineError.h"
-#include "app/ScenePass.h"
+#include "app/CommandLineValues.h"
 
 #include <algorithm>
 #include <cctype>
@@ -50,13 +50,13 @@ double parseSeconds(const std::string &option, const std::string &text)
 
 void parseSize(const std::string &text, RenderOptions &options)
 {
-    const size_t x = text.find('x');
-    int w = 0, h = 0;
-    if (x == std::string::npos || !parseNumber(text.substr(0, x), w) || !parseNumber(text.substr(x + 1), h) || w < 1 ||
-        h < 1 || w > kMaxPictureSide || h > kMaxPictureSide)
-        fail("--size '" + text + "': expected WIDTHxHEIGHT, each from 1 to " + std::to_string(kMaxPictureSide));
-    options.width = w;
-    options.height = h;
+    try {
+        const lume::Vec2i size = parsePictureSize(text);
+        options.width = size.x;
+        options.height = size.y;
+    } catch (const CommandLineError &error) {
+        fail("--size: " + error.message);
+    }
 }
 
 RenderOptions::Segment parseSegment(const std::string &text)

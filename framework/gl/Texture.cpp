@@ -1,5 +1,6 @@
 #include "framework/gl/Texture.h"
 
+#include "framework/gl/EsShader.h"
 #include "framework/gl/Extensions.h"
 #include "framework/gl/ImageTargetGLTexture.h"
 
@@ -146,7 +147,9 @@ void Texture::bind(GLuint textureUnit) const
 
 void Texture::enableAndBind() const
 {
-    glEnable(mObj->mTarget);
+    // ES samples through the bound program only; there is no texturing switch to turn on.
+    if (!contextIsEs())
+        glEnable(mObj->mTarget);
     glBindTexture(mObj->mTarget, mObj->mTextureId);
 }
 

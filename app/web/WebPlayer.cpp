@@ -62,10 +62,12 @@ class WebPlayer : public app::WebPage::Handler {
         }
     }
 
-    void start()
+    // The show from `from` seconds on (0: the beginning).
+    void start(double from)
     {
         if (mPhase != Phase::Ready)
             return;
+        catchUp(from);
         mPhase = Phase::Playing;
         report();
     }
@@ -228,10 +230,10 @@ WebPlayer *sPlayer = nullptr;
 extern "C" {
 
 // The page's start click (after it asked for full screen and started the music).
-EMSCRIPTEN_KEEPALIVE void fraglume_start()
+EMSCRIPTEN_KEEPALIVE void fraglume_start(double from)
 {
     if (fraglume::sPlayer)
-        fraglume::sPlayer->start();
+        fraglume::sPlayer->start(from);
 }
 
 // The end screen's "Play again".

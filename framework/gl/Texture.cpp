@@ -24,7 +24,10 @@ Texture::Texture(int32_t width, int32_t height, Format format) : mObj(std::make_
 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glTexImage2D(mObj->mTarget, 0, mObj->mInternalFormat, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // ES accepts only the data format that matches the internal one, even with no data.
+    const GLenum dataFormat =
+        mObj->mInternalFormat == GL_RGB8 || mObj->mInternalFormat == GL_RGB ? GLenum(GL_RGB) : GLenum(GL_RGBA);
+    glTexImage2D(mObj->mTarget, 0, mObj->mInternalFormat, width, height, 0, dataFormat, GL_UNSIGNED_BYTE, nullptr);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 

@@ -81,8 +81,20 @@ void WebPage::fitCanvas()
 void WebPage::onFrame(void *self)
 {
     auto *page = static_cast<WebPage *>(self);
-    if (page->mHandler && !page->mLost)
+    // The loss event comes after the context is already gone: a frame in between would only
+    // see GL calls fail.
+    if (!page->mHandler || page->mLost || emscripten_is_webgl_context_lost(page->mContext))
+        return;
+    try {
         page->mHandler->frame();
+    } catch (const std::exception &exc) {
+        // Failed because the context went away mid-frame: the restore rebuilds everything.
+        if (emscripten_is_webgl_context_lost(page->mContext))
+            return;
+        // Anything else would escape into the browser and silently stop the loop.
+        emscripten_cancel_main_loop();
+        showError("Fatal Error", exc.what());
+    }
 }
 
 void WebPage::run(Handler &handler)

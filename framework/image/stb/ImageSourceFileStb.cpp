@@ -2,8 +2,6 @@
 // into the Linux decoder's layouts (blue first for 8-bit colour, grey with alpha as colour).
 #include "framework/image/stb/ImageSourceFileStb.h"
 
-#include "framework/image/ImageSourceRegistry.h"
-
 #include <cstdlib>
 #include <cstring>
 
@@ -38,11 +36,6 @@ struct StbPixels {
 
 } // namespace
 
-void registerBuiltInImageSources(ImageSourceRegistry &registry)
-{
-    registry.registerGeneric(&ImageSourceFileStb::createRef, 2);
-}
-
 ImageSourceRef ImageSourceFileStb::createRef(const DataSourceRef &dataSource, Options options)
 {
     return std::make_shared<ImageSourceFileStb>(dataSource, options);
@@ -69,31 +62,41 @@ ImageSourceFileStb::ImageSourceFileStb(const DataSourceRef &dataSource, Options 
 
     const bool sixteen = colorType >= 0 && stbi_is_16_bit_from_memory(bytes, int(size));
     const bool palette = colorType == 3;
-    // Grey with alpha travels as colour with alpha, as the Linux decoder delivers it.
-    const int wanted = components == 2 ? 4 : components;
+    // Asked for no particular count, stb gives the file's channels plus an alpha channel for a
+    // transparent colour key.
     std::unique_ptr<void, StbPixels> pixels(
-        sixteen ? static_cast<void *>(stbi_load_16_from_memory(bytes, int(size), &width, &height, &components, wanted))
-                : static_cast<void *>(stbi_load_from_memory(bytes, int(size), &width, &height, &components, wanted)));
+        sixteen ? static_cast<void *>(stbi_load_16_from_memory(bytes, int(size), &width, &height, &components, 0))
+                : static_cast<void *>(stbi_load_from_memory(bytes, int(size), &width, &height, &components, 0)));
     if (!pixels)
         throw ImageIoExceptionFailedLoad();
+    // Grey with alpha travels as colour with alpha, as the Linux decoder delivers it.
+    const int delivered = components == 2 ? 4 : components;
 
     Order order;
-    switch (wanted) {
+    switch (delivered) {
     case 1: order = Order::Y; break;
     case 3: order = sixteen || palette ? Order::RGB : Order::BGR; break;
     case 4: order = sixteen || palette ? Order::RGBA : Order::BGRA; break;
     default: throw ImageIoExceptionFailedLoad();
     }
     const size_t componentBytes = sixteen ? 2 : 1;
-    mRowBytes = int32_t(size_t(width) * size_t(wanted) * componentBytes);
-    const size_t total = size_t(mRowBytes) * size_t(height);
-    mData = std::shared_ptr<uint8_t[]>(new uint8_t[total]);
-    std::memcpy(mData.get(), pixels.get(), total);
-    if (order == Order::BGR || order == Order::BGRA) {
-        uint8_t *p = mData.get();
-        for (size_t i = 0; i + 2 < total; i += size_t(wanted))
-            std::swap(p[i], p[i + 2]);
+    const size_t count = size_t(width) * size_t(height);
+    mRowBytes = int32_t(size_t(width) * size_t(delivered) * componentBytes);
+    mData = std::shared_ptr<uint8_t[]>(new uint8_t[size_t(mRowBytes) * size_t(height)]);
+    uint8_t *out = mData.get();
+    const auto *in = static_cast<const uint8_t *>(pixels.get());
+    if (components == 2) {
+        // Each grey sample three times, then the alpha.
+        for (size_t i = 0; i < count; ++i)
+            for (int c = 0; c < 4; ++c)
+                std::memcpy(out + (i * 4 + size_t(c)) * componentBytes, in + (i * 2 + (c == 3)) * componentBytes,
+                            componentBytes);
+    } else {
+        std::memcpy(out, in, count * size_t(delivered) * componentBytes);
     }
+    if (order == Order::BGR || order == Order::BGRA)
+        for (size_t i = 0; i < count; ++i)
+            std::swap(out[i * size_t(delivered)], out[i * size_t(delivered) + 2]);
 
     setSize(width, height);
     setColorModel(order == Order::Y ? ImageIo::ColorModel::Gray : ImageIo::ColorModel::RGB);

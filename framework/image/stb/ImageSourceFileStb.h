@@ -30,6 +30,9 @@ class ImageSourceFileStb : public ImageSource {
 
     void load(const ImageTargetRef &target) override;
 
+    const uint8_t *getData() const { return mData.get(); }
+    int32_t getRowBytes() const { return mRowBytes; }
+
   private:
     std::shared_ptr<uint8_t[]> mData;
     int32_t mRowBytes = 0;

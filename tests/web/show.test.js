@@ -155,16 +155,20 @@ test('three scenes at their holds are distinct, and the wipe leaves the old scen
   }
 
   // The first fade runs from 41 s to 42 s; its middle frames are black at the top and still
-  // show the old scene lower down.
-  const { page } = await open(browser, server.url + '?from=41.3');
-  await startShow(page);
+  // show the old scene lower down. A screenshot takes a while on a busy machine and may miss
+  // the half second that shows it: then the fade is started again, later in.
   let seen = false;
-  while (!seen && (await state(page)).position === 1) {
-    const cells = await picture(page);
-    seen = mean(rows(cells, 0, 1)) < 2 && mean(rows(cells, 5, 6)) > 6;
+  for (const from of [41.3, 41.5, 41.6, 41.7]) {
+    const { page } = await open(browser, server.url + '?from=' + from);
+    await startShow(page);
+    while (!seen && (await state(page)).position === 1) {
+      const cells = await picture(page);
+      seen = mean(rows(cells, 0, 1)) < 2 && mean(rows(cells, 5, 6)) > 6;
+    }
+    await page.close();
+    if (seen) break;
   }
   assert.ok(seen, 'a wipe frame with black above and the old scene below');
-  await page.close();
 });
 
 test('without the soundtrack the show plays silently and says so', async () => {

@@ -131,9 +131,13 @@ test('the show: loading to 15 of 15, start, a lit and changing picture, music in
   await page.keyboard.press('Escape');
   await until(page, () => window.fraglumePage.state.phase === 'ended');
   assert.strictEqual(await page.$eval('#again', (e) => e.hidden), false, 'the end screen offers to play again');
-  assert.ok(await page.evaluate(() => window.fraglumePage.musicTime() !== null &&
-    document.querySelector('audio') === null), 'no stray audio element');
+  assert.strictEqual(await page.evaluate(() => window.fraglumePage.musicPlaying()), false, 'the music stopped');
   assert.ok(!lines.some((l) => /error|Failed/i.test(l)), lines.join('\n'));
+
+  // Again: the programs are built anew and the start is offered again.
+  await page.click('#again');
+  await until(page, () => window.fraglumePage.state.phase === 'ready');
+  assert.strictEqual(await page.$eval('#start', (e) => e.hidden), false);
   await page.close();
 });
 

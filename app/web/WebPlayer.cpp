@@ -74,7 +74,7 @@ class WebPlayer : public app::WebPage::Handler {
 
     void playAgain()
     {
-        if (mPhase == Phase::Ended)
+        if (mPhase == Phase::Ended && !mPage.contextLost())
             beginLoading(false);
     }
 
@@ -109,12 +109,14 @@ class WebPlayer : public app::WebPage::Handler {
         mConsole.line() << "The browser took the graphics context away; the show goes on when it comes back."
                         << std::endl;
         EM_ASM({ window.fraglumePage.contextLost(); });
+        // Its objects died with the context. Let go of them now, while GL calls on the lost
+        // context are silently ignored; the restored one would refuse the stale names.
+        mEngine.reset();
     }
     void contextRestored() override
     {
         mConsole.line() << "The graphics context is back: rebuilding the show's programs." << std::endl;
         EM_ASM({ window.fraglumePage.contextRestored(); });
-        // The old engine's objects died with the context; deleting their names is harmless.
         if (mPhase == Phase::Playing || mPhase == Phase::Loading)
             beginLoading(mPhase == Phase::Playing || mResume);
         else if (mPhase == Phase::Ready)
@@ -126,6 +128,8 @@ class WebPlayer : public app::WebPage::Handler {
 
     void loadStep()
     {
+        if (!mEngine)
+            return;
         // One program a frame, so the progress bar moves between compiles.
         if (mEngine->buildNextScene()) {
             ++mBuilt;
@@ -157,6 +161,8 @@ class WebPlayer : public app::WebPage::Handler {
 
     void showFrame()
     {
+        if (!mEngine)
+            return;
         const double now = showTime();
         mEngine->update(now, false);
         if (mEngine->over()) {
@@ -200,14 +206,13 @@ class WebPlayer : public app::WebPage::Handler {
     void report()
     {
         static const char *const kNames[] = {"loading", "ready", "playing", "ended", "failed"};
-        const SceneTimeline &timeline = mEngine->timeline();
-        const int position = mPhase == Phase::Playing ? timeline.scenePosition() : 0;
+        const int position = mPhase == Phase::Playing && mEngine ? mEngine->timeline().scenePosition() : 0;
         int sceneId = 0;
         for (const PlaylistEntry &entry : kPlaylist)
             if (entry.position == position)
                 sceneId = entry.sceneId;
         EM_ASM({ window.fraglumePage.report(UTF8ToString($0), $1, $2, $3, $4); }, kNames[int(mPhase)], mBuilt, mTotal,
-               position, mEngine->playing() ? sceneId : 0);
+               position, mEngine && mEngine->playing() ? sceneId : 0);
     }
 
     app::WebPage &mPage;

@@ -83,6 +83,15 @@ void corners(const Rectf &r, GLfloat (&out)[8])
 
 } // namespace
 
+void releaseDrawObjects()
+{
+    EsObjects &objects = esObjects();
+    objects.blit.reset();
+    if (objects.buffer)
+        glDeleteBuffers(1, &objects.buffer);
+    objects.buffer = 0;
+}
+
 void clear(const ColorA &color, bool clearDepthBuffer)
 {
     glClearColor(color.r, color.g, color.b, color.a);

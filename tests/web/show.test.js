@@ -186,7 +186,7 @@ test('without the soundtrack the show plays silently and says so', async () => {
 });
 
 test('a lost GL context comes back with the scene the show has reached', async () => {
-  const { page } = await open(browser, server.url + '?from=59');
+  const { page, lines } = await open(browser, server.url + '?from=59');
   await startShow(page);
   await until(page, () => window.fraglumePage.showTime() > 59.5);
   await page.evaluate(() => {
@@ -200,6 +200,8 @@ test('a lost GL context comes back with the scene the show has reached', async (
   const s = await state(page);
   assert.strictEqual(s.sceneId, sceneAt(s.time), `scene at ${s.time}`);
   assert.ok(mean(await picture(page)) > 4, 'lit again');
+  // Nothing of the lost context was handed to the restored one.
+  assert.ok(!lines.some((l) => /INVALID_OPERATION/.test(l)), lines.join('\n'));
   await page.close();
 });
 

@@ -1,5 +1,6 @@
 #include "framework/app/web/WebPage.h"
 
+#include "framework/gl/Draw.h"
 #include "framework/gl/EntryPoints.h"
 
 #include <emscripten/emscripten.h>
@@ -158,6 +159,7 @@ void WebPage::run(Handler &handler)
         auto *self = static_cast<WebPage *>(data);
         self->mLost = true;
         self->mHandler->contextLost();
+        gl::releaseDrawObjects();
         // Handled: without this the browser never gives the context back.
         return true;
     });

@@ -6,6 +6,7 @@
 #include "framework/gl/Draw.h"
 #include "framework/gl/Fbo.h"
 #include "framework/gl/GlslProg.h"
+#include "framework/gl/Matrices.h"
 
 #include <glad/gl.h>
 
@@ -49,18 +50,11 @@ void drawTiny(Draw &&draw)
 {
     GLint viewport[4];
     glGetIntegerv(GL_VIEWPORT, viewport);
-    glMatrixMode(GL_PROJECTION);
-    glPushMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPushMatrix();
-    setWindowMatrices(kWarmUpSize, kWarmUpSize);
-
-    draw();
-
-    glMatrixMode(GL_PROJECTION);
-    glPopMatrix();
-    glMatrixMode(GL_MODELVIEW);
-    glPopMatrix();
+    {
+        gl::ScopedMatrices keepMatrices;
+        setWindowMatrices(kWarmUpSize, kWarmUpSize);
+        draw();
+    }
     glViewport(viewport[0], viewport[1], viewport[2], viewport[3]);
     glFinish();
 }

@@ -45,17 +45,22 @@ void SceneLoader::setImages(const ImageSlots *images, const std::atomic<bool> *r
 void SceneLoader::run(const std::atomic<bool> &stop)
 {
     while (!stop.load()) {
-        if (!mLoadQueue.hasJobs()) {
+        if (!buildNext(stop))
             std::this_thread::sleep_for(10ms);
-            continue;
-        }
-        LoadJob job;
-        mLoadQueue.pop(job);
-        buildSceneProgram(std::move(job), stop);
     }
     // Made in this thread's context: released while it is still current.
     mStandIns = {};
     mStandInsMade = false;
+}
+
+bool SceneLoader::buildNext(const std::atomic<bool> &stop)
+{
+    if (!mLoadQueue.hasJobs())
+        return false;
+    LoadJob job;
+    mLoadQueue.pop(job);
+    buildSceneProgram(std::move(job), stop);
+    return true;
 }
 
 const ImageSlots *SceneLoader::warmUpImages(const std::atomic<bool> &stop)

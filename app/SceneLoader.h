@@ -32,6 +32,9 @@ class SceneLoader {
     // and build them. The stop flag is looked at between jobs and while a built job waits
     // for room in the ready queue.
     void run(const std::atomic<bool> &stop);
+    // Takes the next job, if one is queued, and builds it (buildSceneProgram); false when none
+    // was. What run() does each turn, and all a build without threads (the web) calls.
+    bool buildNext(const std::atomic<bool> &stop);
     // Loader thread: build one job and push it onto the ready queue; on any failure write
     // "Failed to compile the shader: " and the reason to the console and drop the job.
     void buildSceneProgram(LoadJob job, const std::atomic<bool> &stop);

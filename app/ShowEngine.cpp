@@ -50,6 +50,11 @@ bool ShowEngine::startLoader(std::unique_ptr<app::SharedContext> context, Loader
     return true;
 }
 
+bool ShowEngine::buildNextScene()
+{
+    return mLoader && mLoader->buildNext(mLoaderStop);
+}
+
 void ShowEngine::loadImages()
 {
     for (int slot = 0; slot < kImageSlotCount; ++slot)

@@ -53,6 +53,10 @@ class ShowEngine {
     // Whatever ends the thread, the show's loader then counts as finished. False (and the
     // loader finished) when there is no context.
     bool startLoader(std::unique_ptr<lume::app::SharedContext> context, LoaderWork work = {});
+    // The loader's work where there are no threads (the web): builds the next queued scene on
+    // the calling thread, in the render context, warm-up included. False when none was queued.
+    // Call after imagesLoaded, as the warm-up draws read the image slots.
+    bool buildNextScene();
     // Decodes every image slot; throws at the first that fails, the rest staying empty.
     void loadImages();
     // Builds the wipe's program; throws when it does not build.

@@ -22,4 +22,9 @@ void draw(const Texture &texture, const Rectf &destRect);
 // ExceptionUnknownTarget, before drawing, for a target it cannot save and restore.
 void draw(const Texture &texture, const Area &srcArea, const Rectf &destRect);
 
+// Deletes the objects the helpers keep for themselves on ES (a buffer and the plain texturing
+// program); the next draw makes them again. For a context that is being lost, while deleting
+// is still silent, so the restored context never sees their stale names.
+void releaseDrawObjects();
+
 } // namespace lume::gl

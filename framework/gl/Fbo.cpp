@@ -1,5 +1,6 @@
 #include "framework/gl/Fbo.h"
 
+#include "framework/gl/EsShader.h"
 #include "framework/gl/Extensions.h"
 #include "framework/gl/TextureBinding.h"
 
@@ -144,12 +145,13 @@ void Fbo::init()
             mObj->mDepthTexture = Texture(format.mTarget, depthId, mObj->mWidth, mObj->mHeight, false);
             glBindTexture(format.mTarget, depthId);
             glTexImage2D(format.mTarget, 0, GLint(format.mDepthInternalFormat), mObj->mWidth, mObj->mHeight, 0,
-                         GL_DEPTH_COMPONENT, GL_FLOAT, nullptr);
+                         GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
             glTexParameteri(format.mTarget, GL_TEXTURE_MIN_FILTER, GLint(format.mMinFilter));
             glTexParameteri(format.mTarget, GL_TEXTURE_MAG_FILTER, GLint(format.mMagFilter));
             glTexParameteri(format.mTarget, GL_TEXTURE_WRAP_S, GLint(format.mWrapS));
             glTexParameteri(format.mTarget, GL_TEXTURE_WRAP_T, GLint(format.mWrapT));
-            glTexParameteri(format.mTarget, GL_DEPTH_TEXTURE_MODE, GL_LUMINANCE);
+            if (!contextIsEs())
+                glTexParameteri(format.mTarget, GL_DEPTH_TEXTURE_MODE, GL_LUMINANCE);
             glFramebufferTexture2DEXT(GL_FRAMEBUFFER_EXT, GL_DEPTH_ATTACHMENT_EXT, format.mTarget, depthId, 0);
         } else if (format.mDepthBuffer) {
             mObj->mDepthRenderbuffer = Renderbuffer(mObj->mWidth, mObj->mHeight, format.mDepthInternalFormat);

@@ -1,5 +1,7 @@
 #include "framework/gl/GlslProg.h"
 
+#include "framework/gl/EsShader.h"
+
 #include <cstring>
 #include <vector>
 
@@ -102,6 +104,11 @@ GlslProg::GlslProg(const DataSourceRef &vertexShader, const DataSourceRef &fragm
 void GlslProg::attachShader(const char *source, GLint shaderType)
 {
     GLuint shader = glCreateShader(shaderType);
+    std::string esSource;
+    if (contextIsEs()) {
+        esSource = translateToEs300(source, GLenum(shaderType));
+        source = esSource.c_str();
+    }
     glShaderSource(shader, 1, &source, nullptr);
     glCompileShader(shader);
 
@@ -119,6 +126,11 @@ void GlslProg::attachShader(const char *source, GLint shaderType)
 
 void GlslProg::link()
 {
+    // ES has no fixed-function arrays: the drawing helpers feed these two locations.
+    if (contextIsEs()) {
+        glBindAttribLocation(mObj->mHandle, kEsVertexLocation, kEsVertexAttribute);
+        glBindAttribLocation(mObj->mHandle, kEsTexCoordLocation, kEsTexCoordAttribute);
+    }
     glLinkProgram(mObj->mHandle);
     GLint status = GL_FALSE;
     glGetProgramiv(mObj->mHandle, GL_LINK_STATUS, &status);

@@ -1,5 +1,6 @@
 #include "framework/gl/Texture.h"
 
+#include "framework/gl/EsShader.h"
 #include "framework/gl/Extensions.h"
 #include "framework/gl/ImageTargetGLTexture.h"
 
@@ -23,7 +24,10 @@ Texture::Texture(int32_t width, int32_t height, Format format) : mObj(std::make_
 
     glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
-    glTexImage2D(mObj->mTarget, 0, mObj->mInternalFormat, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, nullptr);
+    // ES accepts only the data format that matches the internal one, even with no data.
+    const GLenum dataFormat =
+        mObj->mInternalFormat == GL_RGB8 || mObj->mInternalFormat == GL_RGB ? GLenum(GL_RGB) : GLenum(GL_RGBA);
+    glTexImage2D(mObj->mTarget, 0, mObj->mInternalFormat, width, height, 0, dataFormat, GL_UNSIGNED_BYTE, nullptr);
     glPixelStorei(GL_UNPACK_ROW_LENGTH, 0);
 }
 
@@ -146,7 +150,9 @@ void Texture::bind(GLuint textureUnit) const
 
 void Texture::enableAndBind() const
 {
-    glEnable(mObj->mTarget);
+    // ES samples through the bound program only; there is no texturing switch to turn on.
+    if (!contextIsEs())
+        glEnable(mObj->mTarget);
     glBindTexture(mObj->mTarget, mObj->mTextureId);
 }
 

@@ -1,0 +1,229 @@
+// The web build in headless Chromium: loading, start, the picture, the music's clock, the end,
+// and the page's answers to a browser without WebGL 2, a missing file, a missing soundtrack
+// and a lost GL context. Run by scripts/test's web stage: node --test tests/web/
+// (LUME_WEB_BUILD_DIR names the built folder; default build-web/).
+'use strict';
+const test = require('node:test');
+const assert = require('node:assert');
+const path = require('path');
+const puppeteer = require('puppeteer-core');
+const { serve } = require('./serve.js');
+
+const root = path.resolve(process.env.LUME_WEB_BUILD_DIR || path.join(__dirname, '../../build-web'));
+const size = { width: 320, height: 240 };
+const chromiumArgs = ['--no-sandbox', '--enable-unsafe-swiftshader', '--use-angle=swiftshader',
+                      '--mute-audio', `--window-size=${size.width},${size.height}`];
+// Generous: the machine may be busy with other builds; every wait polls for a state.
+const patience = { timeout: 300000, polling: 100 };
+
+// The playlist's scene at a show time (holds plus one-second fades, from app/Playlist.cpp).
+const holds = [[64, 41], [68, 10], [73, 18], [72, 18], [74, 18]];
+function sceneAt(time) {
+  let start = 0;
+  for (const [scene, hold] of holds) {
+    if (time < start + hold + 1) return scene;
+    start += hold + 1;
+  }
+  return null;
+}
+
+async function launch(extraArgs = []) {
+  return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args: [...chromiumArgs, ...extraArgs] });
+}
+
+// Opens the page, records its console, and waits for one of the phases (or the error box).
+async function open(browser, url, phases = ['ready']) {
+  const page = await browser.newPage();
+  await page.setViewport(size);
+  const lines = [];
+  page.on('console', (m) => lines.push(m.text()));
+  page.on('pageerror', (e) => lines.push('pageerror: ' + e.message));
+  await page.goto(url);
+  await page.waitForFunction((phases) => !document.getElementById('error').hidden ||
+    (window.fraglumePage && phases.includes(window.fraglumePage.state.phase)), patience, phases);
+  return { page, lines };
+}
+
+const state = (page) => page.evaluate(() => ({ ...window.fraglumePage.state, time: window.fraglumePage.showTime() }));
+
+async function startShow(page) {
+  await page.click('#start');
+  await page.waitForFunction(() => window.fraglumePage.state.phase === 'playing' &&
+    document.getElementById('screen').hidden, patience);
+}
+
+// The picture on screen as 8 x 6 mean grey levels (0-255), row 0 at the top, from a screenshot
+// decoded by the browser itself.
+async function picture(page) {
+  const png = await page.screenshot({ encoding: 'base64' });
+  return page.evaluate(async (png) => {
+    const image = new Image();
+    image.src = 'data:image/png;base64,' + png;
+    await image.decode();
+    const canvas = new OffscreenCanvas(image.width, image.height);
+    const context = canvas.getContext('2d');
+    context.drawImage(image, 0, 0);
+    const { data } = context.getImageData(0, 0, image.width, image.height);
+    const cells = [];
+    for (let row = 0; row < 6; ++row) {
+      for (let column = 0; column < 8; ++column) {
+        let sum = 0, n = 0;
+        for (let y = Math.floor(row * image.height / 6); y < Math.floor((row + 1) * image.height / 6); ++y)
+          for (let x = Math.floor(column * image.width / 8); x < Math.floor((column + 1) * image.width / 8); ++x) {
+            const i = 4 * (y * image.width + x);
+            sum += (data[i] + data[i + 1] + data[i + 2]) / 3;
+            ++n;
+          }
+        cells.push(sum / n);
+      }
+    }
+    return cells;
+  }, png);
+}
+
+const mean = (cells) => cells.reduce((a, b) => a + b, 0) / cells.length;
+const difference = (a, b) => mean(a.map((v, i) => Math.abs(v - b[i])));
+const rows = (cells, from, to) => cells.slice(from * 8, to * 8);
+
+// Waits until the page's state passes `check`, polling.
+async function until(page, check, arg) {
+  await page.waitForFunction(check, patience, arg);
+}
+
+let server;
+let serverNoMusic;
+let browser;
+
+test.before(async () => {
+  server = await serve(root);
+  serverNoMusic = await serve(root, ['vell-short.mp3']);
+  browser = await launch();
+});
+test.after(async () => {
+  if (browser) await browser.close();
+  if (server) await server.close();
+  if (serverNoMusic) await serverNoMusic.close();
+});
+
+test('the show: loading to 15 of 15, start, a lit and changing picture, music in step, Escape ends it', async () => {
+  const { page, lines } = await open(browser, server.url);
+  const ready = await state(page);
+  assert.deepStrictEqual([ready.phase, ready.built, ready.total], ['ready', 15, 15], lines.join('\n'));
+  assert.strictEqual(await page.$eval('#progress', (e) => e.textContent), '15 of 15');
+  assert.strictEqual(await page.$eval('#start', (e) => e.hidden ? '' : e.textContent), 'Click to start');
+
+  await startShow(page);
+  await until(page, () => window.fraglumePage.musicTime() > 0.5);
+  const first = await picture(page);
+  assert.ok(mean(first) > 8, 'the picture is lit: ' + mean(first));
+
+  // The music and the show's clock, read together at two points.
+  const clocks = () => page.evaluate(() => [window.fraglumePage.showTime(), window.fraglumePage.musicTime()]);
+  const [show1, music1] = await clocks();
+  await until(page, (t) => window.fraglumePage.musicTime() > t + 1.5, music1);
+  const second = await picture(page);
+  const [show2, music2] = await clocks();
+  assert.ok(Math.abs(show1 - music1) < 0.05, `show ${show1} and music ${music1} apart`);
+  assert.ok(Math.abs(show2 - music2) < 0.05, `show ${show2} and music ${music2} apart`);
+  assert.ok(show2 > show1 + 1.4 && music2 > music1 + 1.4);
+  assert.ok(difference(first, second) > 1, 'the picture changes over time');
+
+  await page.keyboard.press('Escape');
+  await until(page, () => window.fraglumePage.state.phase === 'ended');
+  assert.strictEqual(await page.$eval('#again', (e) => e.hidden), false, 'the end screen offers to play again');
+  assert.strictEqual(await page.evaluate(() => window.fraglumePage.musicPlaying()), false, 'the music stopped');
+  assert.ok(!lines.some((l) => /error|Failed/i.test(l)), lines.join('\n'));
+
+  // Again: the programs are built anew and the start is offered again.
+  await page.click('#again');
+  await until(page, () => window.fraglumePage.state.phase === 'ready');
+  assert.strictEqual(await page.$eval('#start', (e) => e.hidden), false);
+  await page.close();
+});
+
+test('three scenes at their holds are distinct, and the wipe leaves the old scene below black', async () => {
+  const pictures = [];
+  for (const from of [10, 60, 100]) {
+    const { page } = await open(browser, server.url + '?from=' + from);
+    await startShow(page);
+    await until(page, (t) => window.fraglumePage.showTime() > t + 0.3, from);
+    const s = await state(page);
+    assert.strictEqual(s.sceneId, sceneAt(s.time), `scene at ${s.time}`);
+    pictures.push(await picture(page));
+    await page.close();
+  }
+  for (let i = 0; i < 3; ++i) {
+    assert.ok(mean(pictures[i]) > 4, `scene ${i} lit`);
+    for (let j = i + 1; j < 3; ++j)
+      assert.ok(difference(pictures[i], pictures[j]) > 4, `scenes ${i} and ${j} differ`);
+  }
+
+  // The first fade runs from 41 s to 42 s; its middle frames are black at the top and still
+  // show the old scene lower down. A screenshot takes a while on a busy machine and may miss
+  // the half second that shows it: then the fade is started again, later in.
+  let seen = false;
+  for (const from of [41.3, 41.5, 41.6, 41.7]) {
+    const { page } = await open(browser, server.url + '?from=' + from);
+    await startShow(page);
+    while (!seen && (await state(page)).position === 1) {
+      const cells = await picture(page);
+      seen = mean(rows(cells, 0, 1)) < 2 && mean(rows(cells, 5, 6)) > 6;
+    }
+    await page.close();
+    if (seen) break;
+  }
+  assert.ok(seen, 'a wipe frame with black above and the old scene below');
+});
+
+test('without the soundtrack the show plays silently and says so', async () => {
+  const { page, lines } = await open(browser, serverNoMusic.url);
+  await startShow(page);
+  await until(page, () => window.fraglumePage.showTime() > 1.0);
+  assert.strictEqual(await page.evaluate(() => window.fraglumePage.musicTime()), null);
+  assert.ok(lines.some((l) => /vell-short\.mp3.*silently/.test(l)), lines.join('\n'));
+  assert.ok(mean(await picture(page)) > 4);
+  await page.close();
+});
+
+test('a lost GL context comes back with the scene the show has reached', async () => {
+  const { page, lines } = await open(browser, server.url + '?from=59');
+  await startShow(page);
+  await until(page, () => window.fraglumePage.showTime() > 59.5);
+  await page.evaluate(() => {
+    window.lost = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
+    window.lost.loseContext();
+  });
+  await until(page, () => !document.getElementById('notice').hidden);
+  await page.evaluate(() => window.lost.restoreContext());
+  await until(page, () => document.getElementById('notice').hidden && window.fraglumePage.state.phase === 'playing');
+  await until(page, () => window.fraglumePage.state.position > 0);
+  const s = await state(page);
+  assert.strictEqual(s.sceneId, sceneAt(s.time), `scene at ${s.time}`);
+  assert.ok(mean(await picture(page)) > 4, 'lit again');
+  // Nothing of the lost context was handed to the restored one.
+  assert.ok(!lines.some((l) => /INVALID_OPERATION/.test(l)), lines.join('\n'));
+  await page.close();
+});
+
+test('a missing file is named', async () => {
+  const missing = await serve(root, ['fraglume.wasm']);
+  try {
+    const { page } = await open(browser, missing.url);
+    assert.match(await page.$eval('#error', (e) => e.hidden ? '' : e.textContent), /fraglume\.wasm.*404/);
+    await page.close();
+  } finally {
+    await missing.close();
+  }
+});
+
+test('a browser without WebGL 2 gets a message saying so', async () => {
+  const noWebGl2 = await launch(['--disable-webgl2']);
+  try {
+    const { page } = await open(noWebGl2, server.url);
+    const text = await page.$eval('#error', (e) => e.hidden ? '' : e.textContent);
+    assert.match(text, /Fatal Error/);
+    assert.match(text, /no WebGL 2/);
+  } finally {
+    await noWebGl2.close();
+  }
+});

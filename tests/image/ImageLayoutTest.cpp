@@ -164,33 +164,8 @@ class DecoderLayout : public testing::TestWithParam<LayoutCase> {};
 TEST_P(DecoderLayout, DeliversTheTableLayoutTopRowFirst)
 {
     const LayoutCase &c = GetParam();
-    auto source = std::make_shared<ImageSourceFileJpegPng>(sourceOf(makeFile(c)));
-    ASSERT_EQ(source->getChannelOrder(), c.order);
-    ASSERT_EQ(source->getDataType(), c.type);
-    EXPECT_EQ(source->getColorModel(), c.order == Order::Y ? Model::Gray : Model::RGB);
-    ASSERT_EQ(source->getWidth(), c.width);
-    ASSERT_EQ(source->getHeight(), c.height);
-    const std::string &letters = orderLetters(c.order);
-    int bytes = c.type == Type::UInt16 ? 2 : 1;
-    ASSERT_EQ(source->getRowBytes(), c.width * int(letters.size()) * bytes);
-    EXPECT_FALSE(source->isPremultiplied());
-    EXPECT_EQ(source->getPixelAspectRatio(), 1.0f);
-
-    const uint8_t *data = source->getData();
-    for (int y = 0; y < c.height; ++y)
-        for (int x = 0; x < c.width; ++x)
-            for (size_t i = 0; i < letters.size(); ++i) {
-                const uint8_t *p =
-                    data + size_t(y) * size_t(source->getRowBytes()) + (size_t(x) * letters.size() + i) * bytes;
-                double value = p[0];
-                if (bytes == 2) {
-                    uint16_t v;
-                    std::memcpy(&v, p, 2); // machine byte order
-                    value = v;
-                }
-                EXPECT_NEAR(value, pick(c.expect(x, y), letters[i]), c.tolerance)
-                    << c.name << " pixel " << x << "," << y << " component " << letters[i];
-            }
+    ImageSourceFileJpegPng source(sourceOf(makeFile(c)));
+    expectDecodedAs(source, source.getData(), source.getRowBytes(), c, c.tolerance);
 }
 
 // What a texture upload asks for: the same component type, RGB/RGBA or Y/YA by the source's

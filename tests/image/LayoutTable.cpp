@@ -1,11 +1,17 @@
 #include "tests/image/LayoutTable.h"
 
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 
 namespace lume::test {
 
 using Order = ImageIo::ChannelOrder;
 using Type = ImageIo::DataType;
+using Model = ImageIo::ColorModel;
 using namespace content;
 
 namespace content {
@@ -106,6 +112,47 @@ double pick(const Px &p, char letter)
     case 'A': return p.a;
     default: return p.y;
     }
+}
+
+void expectDecodedAs(const ImageSource &source, const uint8_t *data, int32_t rowBytes, const LayoutCase &c,
+                     double tolerance)
+{
+    ASSERT_EQ(source.getChannelOrder(), c.order);
+    ASSERT_EQ(source.getDataType(), c.type);
+    EXPECT_EQ(source.getColorModel(), c.order == Order::Y ? Model::Gray : Model::RGB);
+    ASSERT_EQ(source.getWidth(), c.width);
+    ASSERT_EQ(source.getHeight(), c.height);
+    const std::string &letters = orderLetters(c.order);
+    const int bytes = c.type == Type::UInt16 ? 2 : 1;
+    ASSERT_EQ(rowBytes, c.width * int(letters.size()) * bytes);
+    EXPECT_FALSE(source.isPremultiplied());
+    EXPECT_EQ(source.getPixelAspectRatio(), 1.0f);
+
+    for (int y = 0; y < c.height; ++y)
+        for (int x = 0; x < c.width; ++x)
+            for (size_t i = 0; i < letters.size(); ++i) {
+                const uint8_t *p = data + size_t(y) * size_t(rowBytes) + (size_t(x) * letters.size() + i) * bytes;
+                double value = p[0];
+                if (bytes == 2) {
+                    uint16_t v;
+                    std::memcpy(&v, p, 2); // machine byte order
+                    value = v;
+                }
+                EXPECT_NEAR(value, pick(c.expect(x, y), letters[i]), tolerance)
+                    << c.name << " pixel " << x << "," << y << " component " << letters[i];
+            }
+}
+
+double otherDecoderTolerance(const LayoutCase &c)
+{
+    constexpr double kJpegTolerance = 8;
+    return std::string(c.file).ends_with(".jpg") ? kJpegTolerance : c.tolerance;
+}
+
+std::vector<uint8_t> committedLayoutFile(const std::string &file)
+{
+    std::ifstream in(std::string(LUME_IMAGE_FIXTURES) + "/layout/" + file, std::ios::binary);
+    return std::vector<uint8_t>((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
 }
 
 } // namespace lume::test

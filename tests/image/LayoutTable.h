@@ -88,4 +88,19 @@ std::vector<LayoutCase> layoutCases();
 const std::string &orderLetters(ImageIo::ChannelOrder order);
 double pick(const Px &p, char letter);
 
+// A decoder's description of its image (order, type, model, size, row length, straight alpha,
+// square pixels) and then its bytes, pixel by pixel in the order the channel order names,
+// against the case: each component within `tolerance`. `data` and `rowBytes` are the decoder's
+// own rows, top row first.
+void expectDecodedAs(const ImageSource &source, const uint8_t *data, int32_t rowBytes, const LayoutCase &c,
+                     double tolerance);
+
+// The tolerance for a decoder other than the one the files were written beside: JPEGs within
+// a few steps (another IDCT and chroma upsampler), everything else as the table says.
+double otherDecoderTolerance(const LayoutCase &c);
+
+// The committed copy of a table file (fixtures/layout/), as the decoders without an encoder of
+// their own read it; empty when missing.
+std::vector<uint8_t> committedLayoutFile(const std::string &file);
+
 } // namespace lume::test

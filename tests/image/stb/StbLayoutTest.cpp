@@ -9,64 +9,22 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-#include <fstream>
-#include <iterator>
 #include <string>
 
 using namespace lume;
 using namespace lume::test;
-using Order = ImageIo::ChannelOrder;
-using Type = ImageIo::DataType;
-using Model = ImageIo::ColorModel;
 
 namespace {
-
-constexpr double kJpegTolerance = 8;
-
-Bytes committed(const std::string &file)
-{
-    std::ifstream in(std::string(LUME_IMAGE_FIXTURES) + "/layout/" + file, std::ios::binary);
-    return Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-}
-
-double toleranceOf(const LayoutCase &c)
-{
-    return std::string(c.file).ends_with(".jpg") ? kJpegTolerance : c.tolerance;
-}
 
 class StbLayout : public testing::TestWithParam<LayoutCase> {};
 
 TEST_P(StbLayout, DeliversTheTableLayoutTopRowFirst)
 {
     const LayoutCase c = GetParam();
-    Bytes file = committed(c.file);
+    Bytes file = committedLayoutFile(c.file);
     ASSERT_FALSE(file.empty()) << c.file;
     ImageSourceFileStb source(sourceOf(file));
-    ASSERT_EQ(source.getChannelOrder(), c.order);
-    ASSERT_EQ(source.getDataType(), c.type);
-    EXPECT_EQ(source.getColorModel(), c.order == Order::Y ? Model::Gray : Model::RGB);
-    ASSERT_EQ(source.getWidth(), c.width);
-    ASSERT_EQ(source.getHeight(), c.height);
-    const std::string &letters = orderLetters(c.order);
-    const int bytes = c.type == Type::UInt16 ? 2 : 1;
-    ASSERT_EQ(source.getRowBytes(), c.width * int(letters.size()) * bytes);
-
-    const uint8_t *data = source.getData();
-    for (int y = 0; y < c.height; ++y)
-        for (int x = 0; x < c.width; ++x)
-            for (size_t i = 0; i < letters.size(); ++i) {
-                const uint8_t *p =
-                    data + size_t(y) * size_t(source.getRowBytes()) + (size_t(x) * letters.size() + i) * bytes;
-                double value = p[0];
-                if (bytes == 2) {
-                    uint16_t v;
-                    std::memcpy(&v, p, 2);
-                    value = v;
-                }
-                ASSERT_NEAR(value, pick(c.expect(x, y), letters[i]), toleranceOf(c))
-                    << c.name << " pixel " << x << "," << y << " component " << letters[i];
-            }
+    expectDecodedAs(source, source.getData(), source.getRowBytes(), c, otherDecoderTolerance(c));
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, StbLayout, testing::ValuesIn(layoutCases()),
@@ -80,8 +38,8 @@ Bytes cut(Bytes bytes, size_t keep)
 
 TEST(StbDecoder, RefusesBytesThatAreNoImageAndFramesTheFileDoesNotHave)
 {
-    Bytes png = committed("rgba8.png");
-    Bytes jpeg = committed("colour.jpg");
+    Bytes png = committedLayoutFile("rgba8.png");
+    Bytes jpeg = committedLayoutFile("colour.jpg");
     const struct {
         const char *what;
         Bytes bytes;

@@ -18,7 +18,6 @@
 using namespace lume;
 using namespace lume::test;
 using Order = ImageIo::ChannelOrder;
-using Type = ImageIo::DataType;
 using Model = ImageIo::ColorModel;
 
 namespace {

@@ -6,7 +6,7 @@
 //   --short        short holds and fades (tests/faults/ShortShow.h) so a show takes ~30 s
 //   --long-fade    with --short, the wipe of position 2 lasts a minute: a test that acts
 //                  during it cannot miss it, however slowly the machine runs
-//   --hold-loader  after start-up the loader stops at its next warm-up draw and stays there
+//   --hold-loader  the loader stops at its first warm-up draw and stays there
 //                  (until a drop has been handled, with --drop): "still loading" for as long
 //                  as a test needs, and a load queue nobody takes from
 //   --drop N       in the first frame, N files are dropped on the window through SDL's event
@@ -53,6 +53,8 @@
 #include <dlfcn.h>
 #include <link.h>
 
+#include <atomic>
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -60,6 +62,7 @@
 #include <fstream>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 using namespace lume;
@@ -191,7 +194,25 @@ class TracedPlayer : public FraglumeApp {
 
     void setup() override
     {
+        // The loader waits for the images-ready flag before each warm-up draw (it guards the
+        // image slots during start-up); keeping the flag down parks the loader inside its next
+        // job. Start-up raises it before the playlist is queued and the music is started, so it
+        // is held down from the moment it rises: cleared only after start-up, a loader that
+        // compiles fast (a warm shader cache) could build the whole playlist first.
+        std::atomic<bool> setupDone{false};
+        std::thread holder;
+        if (mOptions.holdLoader)
+            holder = std::thread([this, &setupDone] {
+                std::atomic<bool> &ready = mEngine.imagesReadyFlag();
+                while (!setupDone.load()) {
+                    ready.store(false);
+                    std::this_thread::sleep_for(std::chrono::microseconds(100));
+                }
+            });
         FraglumeApp::setup();
+        setupDone.store(true);
+        if (holder.joinable())
+            holder.join();
         keepDriverLoaded();
         if (mOptions.shortShow)
             for (const PlaylistEntry &entry : kPlaylist)
@@ -201,10 +222,6 @@ class TracedPlayer : public FraglumeApp {
             timing.fade = 60.0f;
             mEngine.timeline().setEntry(2, timing);
         }
-        // The loader waits for this flag before each warm-up draw (it guards the image slots
-        // during start-up); clearing it again parks the loader inside its next job.
-        if (mOptions.holdLoader)
-            mEngine.imagesReadyFlag().store(false);
     }
 
     void update() override

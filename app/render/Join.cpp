@@ -4,10 +4,12 @@
 #include "app/render/Render.h"
 #include "app/render/Segment.h"
 #include "app/render/VideoFile.h"
+#include "framework/app/Platform.h"
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -58,6 +60,9 @@ class SegmentFile {
             fail("is damaged", got);
         if (mPacket->pts == AV_NOPTS_VALUE)
             fail("is damaged: a frame without a time");
+        // A file that ends inside a frame hands that frame over short, flagged.
+        if (mPacket->flags & AV_PKT_FLAG_CORRUPT)
+            fail("is damaged: a frame is incomplete (the file is cut short)");
         mPacket->pts = av_rescale_q(mPacket->pts, mFormat->streams[0]->time_base, AVRational{1, mLabel.fps});
         return mPacket;
     }
@@ -80,6 +85,15 @@ class SegmentFile {
     SegmentLabel mLabel;
 };
 
+// What the join keeps of a segment between its passes, so that only one is open at a time
+// (a render may have more pieces than a process may have files open).
+struct SegmentInfo {
+    std::string path;
+    SegmentLabel label;
+    std::unique_ptr<AVCodecParameters, void (*)(AVCodecParameters *)> video{
+        nullptr, [](AVCodecParameters *p) { avcodec_parameters_free(&p); }};
+};
+
 bool sameEncoding(const AVCodecParameters &a, const AVCodecParameters &b)
 {
     return a.codec_id == b.codec_id && a.width == b.width && a.height == b.height && a.format == b.format &&
@@ -90,12 +104,13 @@ bool sameEncoding(const AVCodecParameters &a, const AVCodecParameters &b)
 // Reads a segment through, checking it holds exactly the frames its label says, each once,
 // and starts on a key frame. Returns its reordering delay: the most frames by which a packet
 // comes before its presentation time's place in decoding order.
-int64_t scanSegment(SegmentFile &segment)
+int64_t scanSegment(SegmentFile &segment, const std::function<void()> &checkQuit)
 {
     const int64_t count = segment.label().count;
     std::vector<bool> seen(size_t(count), false);
     int64_t packets = 0, delay = 0;
     while (AVPacket *packet = segment.next()) {
+        checkQuit();
         if (packets == 0 && !(packet->flags & AV_PKT_FLAG_KEY))
             segment.fail("does not start on a key frame");
         if (packet->pts < 0 || packet->pts >= count || seen[size_t(packet->pts)])
@@ -113,38 +128,57 @@ int64_t scanSegment(SegmentFile &segment)
 
 void join(const JoinOptions &options)
 {
-    std::vector<std::unique_ptr<SegmentFile>> segments;
+    // From here on Ctrl-C and SIGTERM only ask the platform to quit; every loop below asks it.
+    lume::app::Platform &platform = lume::app::platform();
+    const std::function<bool()> quit = [&platform] { return platform.quitRequested(); };
+    const std::function<void()> checkQuit = [&quit] {
+        if (quit())
+            throw Interrupted();
+    };
+
+    std::vector<SegmentInfo> segments;
     std::vector<LabelledSegment> labels;
     for (const std::string &path : options.segments) {
+        checkQuit();
         // The join's rename would replace that piece with the whole.
         std::error_code error;
         if (std::filesystem::equivalent(options.output, path, error))
             throw std::runtime_error("the output is segment '" + path + "' itself");
-        segments.push_back(std::make_unique<SegmentFile>(path));
-        labels.push_back({path, segments.back()->label()});
+        const SegmentFile file(path);
+        SegmentInfo &info = segments.emplace_back();
+        info.path = path;
+        info.label = file.label();
+        info.video.reset(avcodec_parameters_alloc());
+        if (!info.video)
+            throw std::bad_alloc();
+        checkAv(avcodec_parameters_copy(info.video.get(), &file.video()), "segment '" + path + "'");
+        labels.push_back({path, info.label});
     }
     if (const std::string fault = checkSegmentSequence(labels); !fault.empty())
         throw std::runtime_error(fault);
-    for (const auto &segment : segments)
-        if (!sameEncoding(segment->video(), segments.front()->video()))
-            segment->fail("is encoded differently from '" + segments.front()->path() +
-                          "' (size, pixel format or encoder settings)");
+    const SegmentInfo &first = segments.front();
+    for (const SegmentInfo &segment : segments)
+        if (!sameEncoding(*segment.video, *first.video))
+            throw std::runtime_error("segment '" + segment.path + "' is encoded differently from '" + first.path +
+                                     "' (size, pixel format or encoder settings)");
     // Decoding times must grow across the seams, so every segment's packets are timed with the
     // largest reordering delay of them all.
     int64_t delay = 0;
-    for (auto &segment : segments) {
-        delay = std::max(delay, scanSegment(*segment));
-        segment = std::make_unique<SegmentFile>(segment->path()); // read again from the start
+    for (const SegmentInfo &segment : segments) {
+        SegmentFile file(segment.path);
+        delay = std::max(delay, scanSegment(file, checkQuit));
     }
 
-    const SegmentLabel &whole = segments.front()->label();
-    VideoFile file(options.output, segments.front()->video(), whole.fps,
-                   loadSoundtrack(whole.rangeFirst, whole.rangeCount, whole.fps), {});
+    const SegmentLabel &whole = first.label;
+    VideoFile file(options.output, *first.video, whole.fps,
+                   loadSoundtrack(whole.rangeFirst, whole.rangeCount, whole.fps, quit), {});
     int64_t written = 0;
-    for (const auto &segment : segments) {
-        const int64_t offset = segment->label().first - whole.rangeFirst;
+    for (const SegmentInfo &segment : segments) {
+        SegmentFile piece(segment.path);
+        const int64_t offset = segment.label.first - whole.rangeFirst;
         int64_t index = 0;
-        while (AVPacket *packet = segment->next()) {
+        while (AVPacket *packet = piece.next()) {
+            checkQuit();
             packet->pts += offset;
             packet->dts = offset + index - delay;
             packet->duration = 1;
@@ -152,9 +186,10 @@ void join(const JoinOptions &options)
             ++index;
             file.writeVideo(packet, ++written);
         }
-        if (index != segment->label().count)
-            segment->fail("changed while it was being joined");
+        if (index != segment.label.count)
+            piece.fail("changed while it was being joined");
     }
+    checkQuit();
     file.finish();
 }
 
@@ -165,6 +200,9 @@ int runJoin(const JoinOptions &options)
     try {
         join(options);
         return 0;
+    } catch (const Interrupted &) {
+        std::fprintf(stderr, "fraglume: --join interrupted; nothing written to '%s'\n", options.output.c_str());
+        return kInterruptedStatus;
     } catch (const std::exception &error) {
         std::fprintf(stderr, "fraglume: --join: %s; nothing written to '%s'\n", error.what(), options.output.c_str());
         return 1;

@@ -9,8 +9,10 @@ namespace fraglume {
 // with the soundtrack (found where the show finds it, app/Soundtrack.h) encoded once over the whole
 // range. Before anything is written it checks that the segments make the whole range: every
 // piece once and in order, no frame missing or doubled, one size, rate and encoding, each
-// starting on a key frame and holding the frames its label says. Returns 0 when OUT is
-// complete, 1 with a one-line message naming the segment at fault (nothing under OUT then).
+// starting on a key frame and holding the frames its label says (a frame cut short included).
+// One segment is open at a time, however many there are. Returns 0 when OUT is complete, 1
+// with a one-line message naming the segment at fault, kInterruptedStatus at once on Ctrl-C
+// or SIGTERM; nothing is under OUT then.
 int runJoin(const JoinOptions &options);
 
 } // namespace fraglume

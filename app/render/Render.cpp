@@ -18,6 +18,7 @@
 #include <cstdio>
 #include <cstring>
 #include <exception>
+#include <filesystem>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -26,8 +27,6 @@
 namespace fraglume {
 
 namespace {
-
-constexpr int kInterruptedStatus = 130;
 
 // Encoding runs on a thread of its own, a few frames behind the renderer, at the lowest
 // priority. The GL driver draws on threads of its own that meet at the end of every pass;
@@ -144,22 +143,37 @@ std::string seconds(double s)
 
 } // namespace
 
-Soundtrack loadSoundtrack(int64_t first, int64_t count, int fps)
+Soundtrack loadSoundtrack(int64_t first, int64_t count, int fps, const std::function<bool()> &stop)
 {
     Soundtrack sound;
-    lume::audio::Mp3Decoder decoder;
-    if (decoder.open(findSoundtrack(lume::app::platform().getAppPath()).string()) != lume::audio::Result::Ok) {
+    const std::filesystem::path file = findSoundtrack(lume::app::platform().getAppPath());
+    std::error_code missing;
+    if (!std::filesystem::exists(file, missing)) {
         std::fprintf(
             stderr,
             "fraglume: no %s in the working folder, beside the player or in its data folder: the video has no sound\n",
             kSoundtrackFile);
         return sound;
     }
+    auto failure = [&](const std::string &why) {
+        return std::runtime_error("the soundtrack '" + std::filesystem::absolute(file).string() +
+                                  "' cannot be decoded: " + why);
+    };
+    lume::audio::Mp3Decoder decoder;
+    if (const lume::audio::Result opened = decoder.open(file.string()); opened != lume::audio::Result::Ok)
+        throw failure(opened == lume::audio::Result::NoDecoder ? lume::audio::Mp3Decoder::missingDecoder()
+                      : opened == lume::audio::Result::FileBad ? "it is not a file that can be read"
+                                                               : "it holds no MP3 audio");
     sound.sampleRate = decoder.sampleRate();
     const int64_t begin = first * sound.sampleRate / fps;
     const int64_t length = (first + count) * sound.sampleRate / fps - begin;
+    auto checkQuit = [&stop] {
+        if (stop && stop())
+            throw Interrupted();
+    };
     std::vector<int16_t> skipped(size_t(sound.sampleRate) * 2);
     for (int64_t left = begin; left > 0;) {
+        checkQuit();
         const int got = decoder.read(skipped.data(), int(std::min<int64_t>(left, sound.sampleRate)));
         if (got <= 0)
             break;
@@ -168,6 +182,7 @@ Soundtrack loadSoundtrack(int64_t first, int64_t count, int fps)
     // Past the music's end the video is silent, but just as long.
     sound.samples.assign(size_t(length) * 2, 0);
     for (int64_t done = 0; done < length;) {
+        checkQuit();
         const int got = decoder.read(&sound.samples[size_t(done) * 2], int(std::min<int64_t>(length - done, 65536)));
         if (got <= 0)
             break;
@@ -189,7 +204,9 @@ bool renderRange(ShowRenderer &renderer, FrameWriter &writer, const FrameRange &
         if (stop())
             return false;
         if (!renderer.step(frame, frame >= range.first))
-            break;
+            throw std::runtime_error("the show is over at frame " + std::to_string(frame) +
+                                     " (a scene could not be built), short of the range's last frame " +
+                                     std::to_string(end - 1));
         renderer.collect(sink, false);
     }
     renderer.collect(sink, true);
@@ -228,6 +245,14 @@ int runRender(const RenderOptions &options)
     // From here on an outside quit (Ctrl-C, SIGTERM) ends the render between two frames; the
     // platform takes those signals before any thread of the render starts.
     lume::app::Platform &platform = lume::app::platform();
+    const std::function<bool()> quit = [&platform] { return platform.quitRequested(); };
+    auto interrupted = [&] {
+        std::fputc('\n', stderr);
+        std::fprintf(stderr, "fraglume: %srender interrupted; %s\n", segmentName.c_str(),
+                     options.output.empty() ? ("the frames finished so far are in '" + target + "'").c_str()
+                                            : ("nothing written to '" + target + "'").c_str());
+        return kInterruptedStatus;
+    };
     try {
         std::unique_ptr<FrameWriter> writer;
         if (options.output.empty())
@@ -238,7 +263,7 @@ int runRender(const RenderOptions &options)
                                      label.text());
         else
             writer = makeVideoWriter(options.output, options.width, options.height, options.fps, options.crf,
-                                     loadSoundtrack(range.first, range.count, options.fps));
+                                     loadSoundtrack(range.first, range.count, options.fps, quit));
 
         ShowRenderer::Setup setup;
         setup.width = options.width;
@@ -248,17 +273,13 @@ int runRender(const RenderOptions &options)
         ShowRenderer renderer(setup);
         Progress progress(range.count, stderr);
         const bool complete = renderRange(
-            renderer, *writer, range, options.width, options.height, [&progress] { progress.frameDone(); },
-            [&platform] { return platform.quitRequested(); });
-        if (!complete) {
-            std::fputc('\n', stderr);
-            std::fprintf(stderr, "fraglume: %srender interrupted; %s\n", segmentName.c_str(),
-                         options.output.empty() ? ("the frames finished so far are in '" + target + "'").c_str()
-                                                : ("nothing written to '" + target + "'").c_str());
-            return kInterruptedStatus;
-        }
+            renderer, *writer, range, options.width, options.height, [&progress] { progress.frameDone(); }, quit);
+        if (!complete)
+            return interrupted();
         progress.finish();
         return 0;
+    } catch (const Interrupted &) {
+        return interrupted();
     } catch (const std::exception &error) {
         std::fprintf(stderr, "fraglume: %s%s\n", segmentName.c_str(), error.what());
         return 1;

@@ -1,11 +1,14 @@
 // Whole renders through the executable, read back with FFmpeg's decoders: the right frames,
 // sound and scene switch; the sound in step with the picture; the wipe on its rows; identical
 // output for identical options; the PNG sequence equal to the contact sheet; a range split into
-// segments and joined; and no output under the requested name whenever a render or a join
-// does not complete.
+// segments and joined, also in more pieces than the process may have files open; a soundtrack
+// that does not decode failing the render; and no output under the requested name whenever a
+// render or a join does not complete (a damaged piece, Ctrl-C).
 #include "app/ImageSlots.h"
 #include "app/Playlist.h"
 #include "app/render/FrameTimeline.h"
+#include "app/render/Segment.h"
+#include "app/render/VideoFile.h"
 #include "tests/render/DecodedVideo.h"
 #include "tests/support/GlContext.h"
 #include "tools/contact-sheet/SceneFrames.h"
@@ -20,10 +23,12 @@
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -39,18 +44,30 @@ struct ChildRun {
     std::string errors;
 };
 
-// The executable with `args`, run in the folder that holds the soundtrack, as the show is.
-// `whileRunning` is called every 50 ms with the child's pid until it ends. A child that is
-// still running after the generous limit is killed, and the test fails on its status.
-ChildRun runFraglume(const std::vector<std::string> &args, const std::function<void(pid_t)> &whileRunning = {})
+// How runFraglume starts the executable. `whileRunning` is called every 50 ms with the
+// child's pid until it ends.
+struct RunSetup {
+    std::function<void(pid_t)> whileRunning = {};
+    fs::path workdir = LUME_SOUNDTRACK_DIR; // the folder that holds the soundtrack, as the show is run
+    rlim_t openFiles = 0;                   // the open-file limit; 0 leaves it
+};
+
+// The executable with `args`, started as `setup` says, with no file of this process open. A
+// child that is still running after the generous limit is killed, and the test fails on its
+// status.
+ChildRun runFraglume(const std::vector<std::string> &args, const RunSetup &setup = {})
 {
     const fs::path log = fs::temp_directory_path() / ("fraglume-render-test-" + std::to_string(::getpid()) + ".log");
     const pid_t pid = ::fork();
     if (pid == 0) {
-        if (::chdir(LUME_SOUNDTRACK_DIR) != 0)
+        if (::chdir(setup.workdir.c_str()) != 0)
             ::_exit(127);
         const int fd = ::open(log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         ::dup2(fd, 2);
+        ::close_range(3, ~0U, 0);
+        const rlimit limit{setup.openFiles, setup.openFiles};
+        if (setup.openFiles && ::setrlimit(RLIMIT_NOFILE, &limit) != 0)
+            ::_exit(127);
         std::vector<char *> argv{const_cast<char *>(LUME_FRAGLUME)};
         for (const std::string &a : args)
             argv.push_back(const_cast<char *>(a.c_str()));
@@ -69,8 +86,8 @@ ChildRun runFraglume(const std::vector<std::string> &args, const std::function<v
             ::waitpid(pid, &status, 0);
             break;
         }
-        if (whileRunning)
-            whileRunning(pid);
+        if (setup.whileRunning)
+            setup.whileRunning(pid);
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
     }
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
@@ -411,6 +428,13 @@ TEST_F(JoinedRange, AJoinOfSegmentsThatDoNotMakeTheWholeRangeNamesTheFaultAndWri
     const ChildRun other = runFraglume(
         {"--render", small, "--size", "160x120", "--fps", "30", "--from", "40", "--to", "44", "--segment", "3/4"});
     ASSERT_EQ(other.status, 0) << other.errors;
+    // An MP4 piece that ends inside its last frame: the demuxer hands that frame over short.
+    const std::string mp4 = (folder / "s3.mp4").string(), cutLast = (folder / "cut-last.mp4").string();
+    const ChildRun asMp4 = runFraglume(
+        {"--render", mp4, "--size", "320x240", "--fps", "30", "--from", "40", "--to", "44", "--segment", "3/4"});
+    ASSERT_EQ(asMp4.status, 0) << asMp4.errors;
+    fs::copy_file(mp4, cutLast);
+    fs::resize_file(cutLast, fs::file_size(mp4) - 16);
     struct Case {
         std::vector<std::string> segments;
         std::string message;
@@ -424,6 +448,7 @@ TEST_F(JoinedRange, AJoinOfSegmentsThatDoNotMakeTheWholeRangeNamesTheFaultAndWri
         {{s0, cut, s2, s3},        "segment '" + cut + "'"},
         {{s0, s1, s2, small},      "segment '" + small + "' is encoded differently"},
         {{s0, text, s2, s3},       "segment '" + text + "' cannot be read"},
+        {{s0, s1, s2, cutLast},    "segment '" + cutLast + "' is damaged"},
         {{s0, s1, s2, s3 + ".no"}, "segment '" + s3 + ".no' cannot be read"},
     };
     // clang-format on
@@ -436,13 +461,112 @@ TEST_F(JoinedRange, AJoinOfSegmentsThatDoNotMakeTheWholeRangeNamesTheFaultAndWri
         EXPECT_EQ(std::count(run.errors.begin(), run.errors.end(), '\n'), 1) << run.errors;
         EXPECT_FALSE(fs::exists(out)) << c.message;
     }
-    EXPECT_EQ(folderEntries(folder).size(), 3u) << "nothing beside the three files made here";
+    EXPECT_EQ(folderEntries(folder).size(), 5u) << "nothing beside the five files made here";
 
     const auto size = fs::file_size(s0);
     const ChildRun onto = runFraglume({"--join", s0, s0, s1, s2, s3});
     EXPECT_EQ(onto.status, 1) << onto.errors;
     EXPECT_NE(onto.errors.find("the output is segment '" + s0 + "' itself"), std::string::npos) << onto.errors;
     EXPECT_EQ(fs::file_size(s0), size);
+}
+
+namespace {
+
+// Copies of `source`, a whole render in one piece (--segment 0/1), labelled as pieces 0 to
+// count - 1 of a render `count` times as long, written as the join writes: many pieces of one
+// render without rendering each.
+std::vector<std::string> piecesOf(const std::string &source, int count, const fs::path &folder)
+{
+    AVFormatContext *format = nullptr;
+    checkAv(avformat_open_input(&format, source.c_str(), nullptr, nullptr), source);
+    const AVDictionaryEntry *tag = av_dict_get(format->metadata, kSegmentLabelKey, nullptr, 0);
+    const SegmentLabel label = SegmentLabel::parse(tag ? tag->value : "").value();
+    std::vector<AVPacket *> packets;
+    int64_t delay = 0; // the most frames a packet comes before its place, as the join times them
+    for (AVPacket *packet = av_packet_alloc(); av_read_frame(format, packet) >= 0; packet = av_packet_alloc()) {
+        packet->pts = av_rescale_q(packet->pts, format->streams[0]->time_base, AVRational{1, label.fps});
+        delay = std::max(delay, int64_t(packets.size()) - packet->pts);
+        packets.push_back(packet);
+    }
+    std::vector<std::string> pieces;
+    for (int k = 0; k < count; ++k) {
+        SegmentLabel piece = label;
+        piece.k = k, piece.n = count;
+        piece.first = label.first + k * label.count;
+        piece.rangeCount = count * label.count;
+        pieces.push_back((folder / ("piece-" + std::to_string(k) + ".mkv")).string());
+        VideoFile file(pieces.back(), *format->streams[0]->codecpar, label.fps, {}, piece.text());
+        for (size_t i = 0; i < packets.size(); ++i) {
+            AVPacket *copy = av_packet_clone(packets[i]);
+            copy->dts = int64_t(i) - delay;
+            copy->duration = 1;
+            file.writeVideo(copy, int64_t(i) + 1);
+            av_packet_free(&copy);
+        }
+        file.finish();
+    }
+    for (AVPacket *packet : packets)
+        av_packet_free(&packet);
+    avformat_close_input(&format);
+    return pieces;
+}
+
+// A join of many pieces: one second each of a 16x16 render, 300 s of sound over all.
+class ManyPieces : public ::testing::Test {
+  protected:
+    static constexpr int kPieces = 300, kFramesEach = 30;
+
+    static void SetUpTestSuite()
+    {
+        const fs::path folder = outputFolder("many");
+        const std::string one = (folder / "one.mkv").string();
+        sRun = runFraglume(
+            {"--render", one, "--size", "16x16", "--fps", "30", "--from", "40", "--to", "41", "--segment", "0/1"});
+        if (sRun.status == 0)
+            sPieces = piecesOf(one, kPieces, outputFolder("many-pieces"));
+    }
+    void SetUp() override { ASSERT_EQ(sRun.status, 0) << sRun.errors; }
+
+    static std::vector<std::string> joinOf(const fs::path &output)
+    {
+        std::vector<std::string> args{"--join", output.string()};
+        args.insert(args.end(), sPieces.begin(), sPieces.end());
+        return args;
+    }
+
+    static ChildRun sRun;
+    static std::vector<std::string> sPieces;
+};
+ChildRun ManyPieces::sRun;
+std::vector<std::string> ManyPieces::sPieces;
+
+} // namespace
+
+TEST_F(ManyPieces, AJoinOfMorePiecesThanTheProcessMayHaveFilesOpenReadsThemOneAtATime)
+{
+    const fs::path folder = outputFolder("many-joined");
+    const ChildRun run = runFraglume(joinOf(folder / "show.mp4"), {.openFiles = 64});
+    ASSERT_EQ(run.status, 0) << run.errors;
+    const lume::test::DecodedVideo video = lume::test::decodeVideo((folder / "show.mp4").string());
+    EXPECT_EQ(video.frames.size(), size_t(kPieces * kFramesEach));
+    EXPECT_NEAR(video.videoDuration, double(kPieces), 1e-6);
+}
+
+TEST_F(ManyPieces, CtrlCMidwayEndsTheJoinAtOnceAndRemovesTheUnfinishedFile)
+{
+    const fs::path folder = outputFolder("many-interrupted");
+    bool sent = false;
+    const ChildRun run = runFraglume(joinOf(folder / "show.mkv"), {.whileRunning = [&](pid_t pid) {
+                                         // The file aside is there: the pieces are being copied.
+                                         if (!sent && !folderEntries(folder).empty()) {
+                                             ::kill(pid, SIGINT);
+                                             sent = true;
+                                         }
+                                     }});
+    ASSERT_TRUE(sent) << "the join ended before it could be interrupted\n" << run.errors;
+    EXPECT_EQ(run.status, 130) << run.errors;
+    EXPECT_NE(run.errors.find("--join interrupted; nothing written to"), std::string::npos) << run.errors;
+    EXPECT_TRUE(folderEntries(folder).empty());
 }
 
 TEST(RenderFrames, APngOfTheSequenceEqualsTheContactSheetsPictureOfThatSceneAndInstant)
@@ -509,20 +633,50 @@ TEST(RenderFailures, ARenderThatCannotCompleteLeavesNothingUnderTheRequestedName
     EXPECT_FALSE(fs::exists("/proc/show.mp4"));
 }
 
+TEST(RenderFailures, OnlyAMissingSoundtrackGivesASilentVideoOneThatDoesNotDecodeFailsTheRender)
+{
+    struct Case {
+        std::string name;
+        std::optional<std::string> soundtrack; // the bytes of vell-short.mp3 in the working folder
+        int status;
+        std::string message;
+    };
+    const Case cases[] = {
+        {"missing", std::nullopt, 0, "no vell-short.mp3 in the working folder"},
+        {"garbage", "ID3 but no MPEG audio after it", 1, "/vell-short.mp3' cannot be decoded"},
+        {"empty", "", 1, "/vell-short.mp3' cannot be decoded"},
+    };
+    for (const Case &c : cases) {
+        const fs::path workdir = outputFolder("sound-" + c.name),
+                       out = outputFolder("sound-out-" + c.name) / "show.mkv";
+        if (c.soundtrack)
+            std::ofstream(workdir / "vell-short.mp3", std::ios::binary) << *c.soundtrack;
+        const ChildRun run =
+            runFraglume({"--render", out.string(), "--size", "64x64", "--to", "0.1"}, {.workdir = workdir});
+        EXPECT_EQ(run.status, c.status) << c.name << "\n" << run.errors;
+        EXPECT_NE(run.errors.find(c.message), std::string::npos) << c.name << "\n" << run.errors;
+        ASSERT_EQ(fs::exists(out), c.status == 0) << c.name;
+        if (c.status == 0) {
+            EXPECT_FALSE(lume::test::decodeVideo(out.string()).hasAudio) << c.name;
+        }
+    }
+}
+
 TEST(RenderFailures, CtrlCMidwayEndsTheRenderAndRemovesTheUnfinishedFile)
 {
     const fs::path folder = outputFolder("interrupted");
     bool sent = false;
     // The whole show at a small size: long enough to be caught half-way.
-    const ChildRun run =
-        runFraglume({"--render", (folder / "show.mkv").string(), "--size", "128x96", "--fps", "30"}, [&](pid_t pid) {
-            // Once the encoder has written into its file aside, the render is under way.
-            for (const std::string &name : folderEntries(folder))
-                if (!sent && name.find(".partial") != std::string::npos && fs::file_size(folder / name) > 64 * 1024) {
-                    ::kill(pid, SIGINT);
-                    sent = true;
-                }
-        });
+    const ChildRun run = runFraglume({"--render", (folder / "show.mkv").string(), "--size", "128x96", "--fps", "30"},
+                                     {.whileRunning = [&](pid_t pid) {
+                                         // Once the encoder has written into its file aside, the render is under way.
+                                         for (const std::string &name : folderEntries(folder))
+                                             if (!sent && name.find(".partial") != std::string::npos &&
+                                                 fs::file_size(folder / name) > 64 * 1024) {
+                                                 ::kill(pid, SIGINT);
+                                                 sent = true;
+                                             }
+                                     }});
     ASSERT_TRUE(sent) << "the render ended before it could be interrupted\n" << run.errors;
     EXPECT_EQ(run.status, 130) << run.errors;
     EXPECT_NE(run.errors.find("interrupted"), std::string::npos) << run.errors;

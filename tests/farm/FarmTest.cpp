@@ -13,6 +13,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,22 +38,47 @@ std::string quoted(const std::string &word)
     return text + "'";
 }
 
-// A command through the shell, its output captured.
-Outcome run(const std::vector<std::string> &words)
+// A command, its output captured. With `watchFor`, `onSeen` is called with the command's
+// process group once that text has appeared in the output (and the command goes on).
+Outcome run(const std::vector<std::string> &words, const std::string &watchFor = {},
+            const std::function<void(pid_t)> &onSeen = {})
 {
-    std::string line;
-    for (const std::string &word : words)
-        line += quoted(word) + " ";
-    line += "2>&1";
     Outcome result;
-    FILE *pipe = ::popen(line.c_str(), "r");
-    if (!pipe)
+    int out[2];
+    if (::pipe(out) != 0)
         return result;
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        ::setpgid(0, 0); // its own group, as a terminal's Ctrl-C reaches a command
+        ::dup2(out[1], 1);
+        ::dup2(out[1], 2);
+        ::close(out[0]);
+        ::close(out[1]);
+        std::vector<char *> argv;
+        for (const std::string &word : words)
+            argv.push_back(const_cast<char *>(word.c_str()));
+        argv.push_back(nullptr);
+        ::execvp(argv[0], argv.data());
+        ::_exit(127);
+    }
+    ::close(out[1]);
+    bool seen = watchFor.empty();
     char buffer[4096];
-    size_t got;
-    while ((got = std::fread(buffer, 1, sizeof buffer, pipe)) > 0)
-        result.output.append(buffer, got);
-    const int status = ::pclose(pipe);
+    ssize_t got;
+    while ((got = ::read(out[0], buffer, sizeof buffer)) != 0) {
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            break;
+        result.output.append(buffer, size_t(got));
+        if (!seen && result.output.find(watchFor) != std::string::npos) {
+            seen = true;
+            onSeen(pid);
+        }
+    }
+    ::close(out[0]);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
     result.status = WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
     return result;
 }
@@ -114,10 +140,11 @@ fs::path sharedFolder(const std::string &name)
     return folder;
 }
 
-Outcome renderFarm(std::vector<std::string> args)
+Outcome renderFarm(std::vector<std::string> args, const std::string &watchFor = {},
+                   const std::function<void(pid_t)> &onSeen = {})
 {
     args.insert(args.begin(), kFarm);
-    return run(args);
+    return run(args, watchFor, onSeen);
 }
 
 std::vector<std::string> entries(const fs::path &folder)
@@ -234,4 +261,93 @@ TEST_F(FarmRender, AFailedTaskIsNamedWithItsFramesLeavesNoFinalFileAndIsRerunAlo
                                                                                 << resumed.output;
     const lume::test::DecodedVideo video = lume::test::decodeVideo((shared / "show.mkv").string());
     EXPECT_EQ(video.frames.size(), 120u);
+}
+
+namespace {
+
+// What the controller holds of the jobs whose script is `script`: one "name state comment"
+// line for each (an array's tasks one by one), jobs that have ended included.
+std::vector<std::string> jobsRunning(const fs::path &script)
+{
+    const Outcome queue = run({"squeue", "-h", "-r", "-t", "all", "-o", "%j %T %k|%o"});
+    std::vector<std::string> jobs;
+    std::istringstream lines(queue.output);
+    for (std::string line; std::getline(lines, line);) {
+        const size_t bar = line.rfind('|' + script.string());
+        if (bar != std::string::npos && bar + 1 + script.string().size() == line.size())
+            jobs.push_back(line.substr(0, bar));
+    }
+    return jobs;
+}
+
+// Names that are valid file names but shell text: quotes of both kinds, a command
+// substitution, a pattern, a leading dash, the characters sbatch reads in its file patterns.
+const std::string kHostile = "it's $(touch PWNED) \"x\" * %a \\b";
+
+// No command hidden in a name ran anywhere the render's shells run.
+void expectNothingRan(const std::vector<fs::path> &folders)
+{
+    for (const fs::path &folder : folders)
+        for (const auto &entry : fs::recursive_directory_iterator(folder))
+            EXPECT_NE(entry.path().filename(), "PWNED") << entry.path();
+    EXPECT_FALSE(fs::exists("PWNED")) << fs::current_path();
+}
+
+} // namespace
+
+TEST_F(FarmRender, AnyFileNameAndSbatchValuesWithSpacesReachTheClusterAsGiven)
+{
+    const fs::path shared = sharedFolder("names " + kHostile);
+    const fs::path workdir = sharedFolder("work " + kHostile), fraglume = scratch() / ("fraglume " + kHostile);
+    fs::create_symlink(LUME_SOURCE_DIR "/resources/vell-short.mp3", workdir / "vell-short.mp3");
+    fs::create_symlink(LUME_FRAGLUME, fraglume);
+    const std::string out = "-" + kHostile + ".mkv";
+    const Outcome farm = renderFarm({"--segments",    "2",
+                                     "--cpus",        "1",
+                                     "--fraglume",    fraglume.string(),
+                                     "--workdir",     workdir.string(),
+                                     "--sbatch",      "--comment=night run *",
+                                     shared.string(), out,
+                                     "--size",        "320x240",
+                                     "--fps",         "30",
+                                     "--from",        "40",
+                                     "--to",          "42"});
+    ASSERT_EQ(farm.status, 0) << farm.output;
+    const lume::test::DecodedVideo video = lume::test::decodeVideo((shared / out).string());
+    EXPECT_EQ(video.frames.size(), 60u);
+    EXPECT_TRUE(video.hasAudio);
+    const std::vector<std::string> tasks = jobsRunning(shared / ".farm" / "task.sh");
+    EXPECT_EQ(tasks, std::vector<std::string>(2, "fraglume-render COMPLETED night run *"));
+    EXPECT_EQ(jobsRunning(shared / ".farm" / "join.sh"),
+              std::vector<std::string>{"fraglume-join COMPLETED night run *"});
+    expectNothingRan({scratch()});
+}
+
+TEST_F(FarmRender, AResumeWhileTheJobsStillRunSubmitsNothingAgainAndFollowsThemToTheEnd)
+{
+    const fs::path shared = sharedFolder("resume " + kHostile);
+    // A fraglume that waits while the hold is there: the tasks stay queued or running.
+    const fs::path hold = scratch() / "hold", wrapper = scratch() / "fraglume-held";
+    std::ofstream(hold) << "";
+    std::ofstream(wrapper) << "#!/bin/sh\nwhile [ -e " << quoted(hold.string()) << " ]; do sleep 0.2; done\nexec "
+                           << quoted(LUME_FRAGLUME) << " \"$@\"\n";
+    fs::permissions(wrapper, fs::perms::owner_all);
+
+    // Ctrl-C once the jobs are submitted: the following stops, the jobs go on.
+    const std::string out = "seq " + kHostile;
+    std::vector<std::string> args{"--cpus", "1", "--fraglume", wrapper.string(), shared.string(), "--frames", out};
+    args.insert(args.end(), kRange.begin(), kRange.end());
+    const Outcome stopped = renderFarm(args, "join job ", [](pid_t group) { ::kill(-group, SIGINT); });
+    ASSERT_NE(stopped.status, 0) << stopped.output;
+
+    // The resume finds every piece and the join alive; once it has said so, the hold goes.
+    const Outcome resumed =
+        renderFarm({"--resume", shared.string()}, "segments done:", [&](pid_t) { fs::remove(hold); });
+    ASSERT_EQ(resumed.status, 0) << resumed.output;
+    EXPECT_NE(resumed.output.find("still queued or running: segments 0-3"), std::string::npos) << resumed.output;
+    EXPECT_EQ(resumed.output.find("render job "), std::string::npos) << resumed.output;
+    EXPECT_EQ(jobsRunning(shared / ".farm" / "task.sh").size(), 4u) << resumed.output;
+    EXPECT_EQ(jobsRunning(shared / ".farm" / "join.sh").size(), 1u) << resumed.output;
+    EXPECT_EQ(entries(shared / out).size(), 120u);
+    expectNothingRan({scratch()});
 }

@@ -351,3 +351,15 @@ TEST_F(FarmRender, AResumeWhileTheJobsStillRunSubmitsNothingAgainAndFollowsThemT
     EXPECT_EQ(entries(shared / out).size(), 120u);
     expectNothingRan({scratch()});
 }
+
+TEST(FarmRefusals, MorePiecesThanTheJoinsCommandLineCanNameAreRefusedBeforeAnythingIsSubmitted)
+{
+    const fs::path shared = sharedFolder("too-many");
+    const Outcome farm =
+        renderFarm({"--segments", "100000", "--fraglume", LUME_FRAGLUME, shared.string(), "show.mkv", "--fps", "30"});
+    EXPECT_EQ(farm.status, 1) << farm.output;
+    EXPECT_NE(farm.output.find("--segments 100000: the join's command line would exceed the system's limit"),
+              std::string::npos)
+        << farm.output;
+    EXPECT_TRUE(entries(shared).empty()) << farm.output;
+}

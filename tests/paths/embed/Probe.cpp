@@ -1,0 +1,11 @@
+// Writes every embedded resource's bytes to standard output, in table order.
+#include "framework/app/incbin/ResourceTable.h"
+
+#include <cstdio>
+
+int main()
+{
+    for (const lume::app::ResourceEntry &entry : lume::app::resourceTable())
+        std::fwrite(entry.begin, 1, size_t(entry.end - entry.begin), stdout);
+    return 0;
+}

@@ -12,6 +12,8 @@
 # once per type with type names compared case-insensitively (as FindResourceW compares them),
 # and a type name is no keyword of the resource compiler (windres would turn RCDATA, BITMAP,
 # ... into predefined numeric types that no name finds).
+include(${CMAKE_CURRENT_LIST_DIR}/CString.cmake)
+
 function(lume_embed_resources target manifest)
   get_filename_component(manifest "${manifest}" ABSOLUTE)
   set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${manifest}")
@@ -28,7 +30,8 @@ function(lume_read_resource_manifest manifest typesVar idsVar pathsVar)
   set(rcKeywords ACCELERATORS ANICURSOR ANIICON BEGIN BITMAP CHARACTERISTICS CURSOR DIALOG
       DIALOGEX DLGINCLUDE DLGINIT END FONT FONTDIR HTML ICON LANGUAGE MANIFEST MENU MENUEX
       MESSAGETABLE PLUGPLAY RCDATA STRINGTABLE TOOLBAR VERSION VERSIONINFO VXD)
-  file(STRINGS "${manifest}" lines)
+  # UTF-8: without it file(STRINGS) cuts a line at the first non-ASCII letter.
+  file(STRINGS "${manifest}" lines ENCODING UTF-8)
   set(types "")
   set(ids "")
   set(paths "")
@@ -94,7 +97,13 @@ function(_lume_resources_incbin target manifest types ids paths)
   set(index 0)
   foreach(type id path IN ZIP_LISTS types ids paths)
     set(sym "lume_res_${target}_${index}")
-    string(APPEND asm "    \".balign 16\\n.globl ${sym}\\n.hidden ${sym}\\n.globl ${sym}_end\\n.hidden ${sym}_end\\n${sym}:\\n.incbin \\\"${path}\\\"\\n${sym}_end:\\n\"\n")
+    # The path is a string of the assembler inside a C++ string literal: backslashes and double
+    # quotes (a checkout may lie in a folder named with them) are escaped for each in turn, the
+    # outer literal's own quotes dropped as the line below writes them.
+    lume_c_string(quoted "${path}")
+    lume_c_string(quoted "${quoted}")
+    string(REGEX REPLACE "^\"(.*)\"$" "\\1" quoted "${quoted}")
+    string(APPEND asm "    \".balign 16\\n.globl ${sym}\\n.hidden ${sym}\\n.globl ${sym}_end\\n.hidden ${sym}_end\\n${sym}:\\n.incbin ${quoted}\\n${sym}_end:\\n\"\n")
     string(APPEND decls "extern \"C\" const unsigned char ${sym}[];\nextern \"C\" const unsigned char ${sym}_end[];\n")
     string(APPEND entries "    {\"${type}\", ${id}, ${sym}, ${sym}_end},\n")
     math(EXPR index "${index} + 1")

@@ -122,13 +122,15 @@ RenderOptions parseRenderOptions(const std::vector<std::string> &args)
     RenderOptions options;
     std::set<std::string> seen;
     bool crfGiven = false;
+    static const std::set<std::string> kOptions = {"--size", "--fps", "--from",   "--to",
+                                                   "--date", "--crf", "--frames", "--segment"};
     size_t i = 0;
-    if (i < args.size() && args[i].rfind("-", 0) != 0)
+    // A video's name may start with '-' too ("-take 2.mp4"): the extension tells it from a
+    // mistyped option.
+    if (i < args.size() && (args[i].rfind("-", 0) != 0 || hasVideoExtension(args[i])))
         options.output = args[i++];
     for (; i < args.size(); ++i) {
         const std::string &option = args[i];
-        static const std::set<std::string> kOptions = {"--size", "--fps", "--from",   "--to",
-                                                       "--date", "--crf", "--frames", "--segment"};
         if (!kOptions.count(option)) {
             if (option.rfind("-", 0) == 0)
                 fail("unknown render option '" + option + "' (try --help)");

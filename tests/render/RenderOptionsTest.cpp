@@ -45,6 +45,8 @@ TEST(RenderOptions, EveryOptionIsReadInAnyOrder)
     EXPECT_EQ(frames.framesDir, "shots");
     EXPECT_TRUE(frames.output.empty());
     EXPECT_EQ(frames.width, 321) << "a PNG sequence may have odd sides";
+    EXPECT_EQ(parseCommandLine({"--render", "-take 2.mkv", "--fps", "30"}).render.output, "-take 2.mkv")
+        << "a video's name may start with a dash";
 
     const RenderOptions piece = parseCommandLine({"--render", "--frames", "shots", "--segment", "3/4"}).render;
     ASSERT_TRUE(piece.segment.has_value());

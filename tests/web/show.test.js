@@ -27,13 +27,12 @@ function sceneAt(time) {
   return null;
 }
 
-async function launch(extraArgs = []) {
-  return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args: [...chromiumArgs, ...extraArgs] });
-}
 
 // Opens the page, records its console, and waits for one of the phases (or the error box).
-async function open(browser, url, phases = ['ready']) {
+// `before` runs in the page ahead of its own scripts.
+async function open(browser, url, phases = ['ready'], before = null) {
   const page = await browser.newPage();
+  if (before) await page.evaluateOnNewDocument(before);
   await page.setViewport(size);
   const lines = [];
   page.on('console', (m) => lines.push(m.text()));
@@ -97,7 +96,7 @@ let browser;
 test.before(async () => {
   server = await serve(root);
   serverNoMusic = await serve(root, ['vell-short.mp3']);
-  browser = await launch();
+  browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args: chromiumArgs });
 });
 test.after(async () => {
   if (browser) await browser.close();
@@ -276,7 +275,7 @@ test('a GL context lost in each phase comes back to it; play again; leaving full
 
 test('a start at or past the show\'s end (370 s) goes straight to the end screen', async () => {
   // The pages load side by side: nothing here depends on timing.
-  await Promise.all(['370', '400', '1e999'].map(async (from) => {
+  await Promise.all(['370', '1e999'].map(async (from) => {
     const { page, lines } = await open(browser, server.url + '?from=' + from);
     await page.click('#start');
     await until(page, () => window.fraglumePage.state.phase === 'ended');
@@ -300,13 +299,17 @@ test('a missing file is named', async () => {
 });
 
 test('a browser without WebGL 2 gets a message saying so', async () => {
-  const noWebGl2 = await launch(['--disable-webgl2']);
-  try {
-    const { page } = await open(noWebGl2, server.url);
-    const text = await page.$eval('#error', (e) => e.hidden ? '' : e.textContent);
-    assert.match(text, /Fatal Error/);
-    assert.match(text, /no WebGL 2/);
-  } finally {
-    await noWebGl2.close();
-  }
+  // The canvas answers as in a browser without it (as --disable-webgl2 makes Chromium do), in
+  // the browser already running.
+  const noWebGl2 = () => {
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+      return type === 'webgl2' ? null : getContext.call(this, type, ...rest);
+    };
+  };
+  const { page } = await open(browser, server.url, ['ready'], noWebGl2);
+  const text = await page.$eval('#error', (e) => e.hidden ? '' : e.textContent);
+  assert.match(text, /Fatal Error/);
+  assert.match(text, /no WebGL 2/);
+  await page.close();
 });

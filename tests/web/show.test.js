@@ -1,7 +1,8 @@
 // The web build in headless Chromium: loading, start, the picture, the music's clock, the end,
 // playing again, and the page's answers to a browser without WebGL 2, a missing file, a missing
-// soundtrack, a start at or past the show's end and a GL context lost in each phase. Run by scripts/test's web stage: node --test tests/web/
-// (LUME_WEB_BUILD_DIR names the built folder; default build-web/).
+// soundtrack, a start at or past the show's end and a GL context lost in each phase. Run by
+// scripts/test's web stage: node --test tests/web/ (LUME_WEB_BUILD_DIR names the built folder;
+// default build-web/).
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -26,7 +27,6 @@ function sceneAt(time) {
   }
   return null;
 }
-
 
 // Opens the page, records its console, and waits for one of the phases (or the error box).
 // `before` runs in the page ahead of its own scripts.

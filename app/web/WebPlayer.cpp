@@ -1,8 +1,10 @@
 // The show in a web page: the page's driver of the show engine. The page builds and warms up
 // every program behind its loading screen (there is no second thread to do it during the
 // show), offers the start, and then draws one frame of the show per animation frame at the
-// page's show clock, which the music keeps (index.html). A lost GL context is rebuilt and the
-// show goes on from the clock's time; Escape, leaving full screen or the show's end end it.
+// page's show clock, which the music keeps (index.html). A lost GL context takes the engine
+// with it: the page waits for the context, builds everything again and returns to where it
+// was (the start screen, or the show at the clock's time); Escape, leaving full screen or the
+// show's end end it.
 #include "app/Playlist.h"
 #include "app/ScenePass.h"
 #include "app/ShowEngine.h"
@@ -31,14 +33,22 @@ class WebPlayer : public app::WebPage::Handler {
   public:
     WebPlayer(app::WebPage &page) : mPage(page), mConsole(app::makeBrowserConsoleStream()) {}
 
-    // Loads the images and the wipe, and queues every scene for the loading screen.
+    // Loads the images and the wipe, and queues every scene for the loading screen. `resume`:
+    // the show is running (its clock and music go on) and takes over again once built.
     void beginLoading(bool resume)
     {
         mEngine.reset();
-        mEngine = std::make_unique<ShowEngine>(mConsole);
         mResume = resume;
         mBuilt = 0;
+        mTotal = 0;
         mPhase = Phase::Loading;
+        if (mPage.contextLost()) {
+            // Nothing made now would survive: the restore begins the load.
+            mRebuild = true;
+            report();
+            return;
+        }
+        mEngine = std::make_unique<ShowEngine>(mConsole);
         try {
             mEngine->loadImages();
             mEngine->loadTransition();
@@ -65,7 +75,7 @@ class WebPlayer : public app::WebPage::Handler {
     // The show from `from` seconds on (0: the beginning).
     void start(double from)
     {
-        if (mPhase != Phase::Ready)
+        if (mPhase != Phase::Ready || !mEngine)
             return;
         catchUp(from);
         mPhase = Phase::Playing;
@@ -74,7 +84,7 @@ class WebPlayer : public app::WebPage::Handler {
 
     void playAgain()
     {
-        if (mPhase == Phase::Ended && !mPage.contextLost())
+        if (mPhase == Phase::Ended)
             beginLoading(false);
     }
 
@@ -108,19 +118,31 @@ class WebPlayer : public app::WebPage::Handler {
     {
         mConsole.line() << "The browser took the graphics context away; the show goes on when it comes back."
                         << std::endl;
-        EM_ASM({ window.fraglumePage.contextLost(); });
         // Its objects died with the context. Let go of them now, while GL calls on the lost
         // context are silently ignored; the restored one would refuse the stale names.
         mEngine.reset();
+        mBuilt = 0;
+        // The start screen and the running show have nothing to draw with until everything is
+        // built again: both go back to loading, the start offered again only once it is done,
+        // the show taken up at its clock. The end screen needs nothing until "Play again".
+        if (mPhase == Phase::Ready)
+            mResume = false;
+        else if (mPhase == Phase::Playing)
+            mResume = true;
+        if (mPhase == Phase::Ready || mPhase == Phase::Playing || mPhase == Phase::Loading) {
+            mPhase = Phase::Loading;
+            mRebuild = true;
+        }
+        report();
     }
     void contextRestored() override
     {
-        mConsole.line() << "The graphics context is back: rebuilding the show's programs." << std::endl;
-        EM_ASM({ window.fraglumePage.contextRestored(); });
-        if (mPhase == Phase::Playing || mPhase == Phase::Loading)
-            beginLoading(mPhase == Phase::Playing || mResume);
-        else if (mPhase == Phase::Ready)
-            beginLoading(false);
+        if (mPhase == Phase::Loading) {
+            mConsole.line() << "The graphics context is back: rebuilding the show's programs." << std::endl;
+            beginLoading(mResume);
+        } else {
+            report();
+        }
     }
 
   private:
@@ -136,10 +158,10 @@ class WebPlayer : public app::WebPage::Handler {
             report();
             return;
         }
+        mRebuild = false;
         if (mResume) {
             catchUp(showTime());
             mPhase = Phase::Playing;
-            EM_ASM({ window.fraglumePage.resumed(); });
         } else {
             mPhase = Phase::Ready;
         }
@@ -150,6 +172,8 @@ class WebPlayer : public app::WebPage::Handler {
     // start and the waiting one are where the show had them.
     void catchUp(double now)
     {
+        if (!mEngine)
+            return;
         ShowEngine::FrameInputs inputs;
         inputs.resolution = mPage.size();
         for (double t = 0.0; t < now && !mEngine->over(); t += kCatchUpStep) {
@@ -180,20 +204,26 @@ class WebPlayer : public app::WebPage::Handler {
         report();
     }
 
+    // A show being rebuilt after a lost context is still running: it can be ended too.
     void end()
     {
-        if (mPhase != Phase::Playing && mPhase != Phase::Ready)
+        const bool running = mPhase == Phase::Playing || (mPhase == Phase::Loading && mResume);
+        if (!running && mPhase != Phase::Ready)
             return;
         mPhase = Phase::Ended;
-        setWindowMatrices(mPage.size().x, mPage.size().y);
-        gl::clear(ColorA{0, 0, 0, 1});
+        mResume = false;
+        mRebuild = false;
+        if (!mPage.contextLost()) {
+            setWindowMatrices(mPage.size().x, mPage.size().y);
+            gl::clear(ColorA{0, 0, 0, 1});
+        }
         report();
-        EM_ASM({ window.fraglumePage.ended(); });
     }
 
     void fail(const std::string &text)
     {
         mPhase = Phase::Failed;
+        mRebuild = false;
         app::WebPage::showError("Fatal Error", text);
     }
 
@@ -202,7 +232,9 @@ class WebPlayer : public app::WebPage::Handler {
         return EM_ASM_DOUBLE({ return window.fraglumePage.showTime(); });
     }
 
-    // The state the page shows (and tests read): phase, progress, clock and playing scene.
+    // The state the page shows (and tests read): phase, progress, clock and playing scene,
+    // whether a load resumes the running show, and what the notice says about the context
+    // (0 nothing, 1 lost, 2 rebuilding).
     void report()
     {
         static const char *const kNames[] = {"loading", "ready", "playing", "ended", "failed"};
@@ -211,8 +243,10 @@ class WebPlayer : public app::WebPage::Handler {
         for (const PlaylistEntry &entry : kPlaylist)
             if (entry.position == position)
                 sceneId = entry.sceneId;
-        EM_ASM({ window.fraglumePage.report(UTF8ToString($0), $1, $2, $3, $4); }, kNames[int(mPhase)], mBuilt, mTotal,
-               position, mEngine && mEngine->playing() ? sceneId : 0);
+        const int notice = mPhase != Phase::Loading || !mRebuild ? 0 : mPage.contextLost() ? 1 : 2;
+        EM_ASM({ window.fraglumePage.report(UTF8ToString($0), $1, $2, $3, $4, !!$5, $6); }, kNames[int(mPhase)], mBuilt,
+               mTotal, position, mEngine && mEngine->playing() ? sceneId : 0, mPhase == Phase::Loading && mResume,
+               notice);
     }
 
     app::WebPage &mPage;
@@ -220,6 +254,8 @@ class WebPlayer : public app::WebPage::Handler {
     std::unique_ptr<ShowEngine> mEngine;
     Phase mPhase = Phase::Loading;
     bool mResume = false;
+    // The load stands in for what a lost context took: the page says so until it is done.
+    bool mRebuild = false;
     int mBuilt = 0;
     int mTotal = 0;
     Vec4f mMouse;
@@ -234,7 +270,8 @@ WebPlayer *sPlayer = nullptr;
 
 extern "C" {
 
-// The page's start click (after it asked for full screen and started the music).
+// The page's start click (after it asked for full screen and started the music); the page
+// offers it only while the state says "ready".
 EMSCRIPTEN_KEEPALIVE void fraglume_start(double from)
 {
     if (fraglume::sPlayer)

@@ -1,7 +1,8 @@
 // The web build in headless Chromium: loading, start, the picture, the music's clock, the end,
-// and the page's answers to a browser without WebGL 2, a missing file, a missing soundtrack
-// and a lost GL context. Run by scripts/test's web stage: node --test tests/web/
-// (LUME_WEB_BUILD_DIR names the built folder; default build-web/).
+// playing again, and the page's answers to a browser without WebGL 2, a missing file, a missing
+// soundtrack, a start at or past the show's end and a GL context lost in each phase. Run by
+// scripts/test's web stage: node --test tests/web/ (LUME_WEB_BUILD_DIR names the built folder;
+// default build-web/).
 'use strict';
 const test = require('node:test');
 const assert = require('node:assert');
@@ -27,13 +28,11 @@ function sceneAt(time) {
   return null;
 }
 
-async function launch(extraArgs = []) {
-  return puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args: [...chromiumArgs, ...extraArgs] });
-}
-
 // Opens the page, records its console, and waits for one of the phases (or the error box).
-async function open(browser, url, phases = ['ready']) {
+// `before` runs in the page ahead of its own scripts.
+async function open(browser, url, phases = ['ready'], before = null) {
   const page = await browser.newPage();
+  if (before) await page.evaluateOnNewDocument(before);
   await page.setViewport(size);
   const lines = [];
   page.on('console', (m) => lines.push(m.text()));
@@ -97,7 +96,7 @@ let browser;
 test.before(async () => {
   server = await serve(root);
   serverNoMusic = await serve(root, ['vell-short.mp3']);
-  browser = await launch();
+  browser = await puppeteer.launch({ executablePath: '/usr/bin/chromium', headless: true, args: chromiumArgs });
 });
 test.after(async () => {
   if (browser) await browser.close();
@@ -133,11 +132,6 @@ test('the show: loading to 15 of 15, start, a lit and changing picture, music in
   assert.strictEqual(await page.$eval('#again', (e) => e.hidden), false, 'the end screen offers to play again');
   assert.strictEqual(await page.evaluate(() => window.fraglumePage.musicPlaying()), false, 'the music stopped');
   assert.ok(!lines.some((l) => /error|Failed/i.test(l)), lines.join('\n'));
-
-  // Again: the programs are built anew and the start is offered again.
-  await page.click('#again');
-  await until(page, () => window.fraglumePage.state.phase === 'ready');
-  assert.strictEqual(await page.$eval('#start', (e) => e.hidden), false);
   await page.close();
 });
 
@@ -185,24 +179,112 @@ test('without the soundtrack the show plays silently and says so', async () => {
   await page.close();
 });
 
-test('a lost GL context comes back with the scene the show has reached', async () => {
-  const { page, lines } = await open(browser, server.url + '?from=59');
+// What the page offers, as the user sees it.
+const visible = (page, id) => page.evaluate((id) => !document.getElementById('screen').hidden &&
+  !document.getElementById(id).hidden, id);
+const noticeShown = (page) => page.$eval('#notice', (e) => !e.hidden);
+
+// Loses the context at once (WEBGL_lose_context) the first time `ready` holds, polling every
+// animation frame so a phase that lasts only a few frames is caught too.
+async function loseWhen(page, ready) {
+  await page.waitForFunction(`(${ready})() && (window.lost = document.getElementById('canvas')
+    .getContext('webgl2').getExtension('WEBGL_lose_context'), window.lost.loseContext(), true)`,
+  { ...patience, polling: 'raf' });
+}
+
+// The start button and the notice are watched for the whole test: the start is never offered
+// while the page is not ready or says the picture is being rebuilt. Losses are counted once
+// the program has had its say about them (its listener came first).
+function watchStart() {
+  window.losses = 0;
+  document.getElementById('canvas').addEventListener('webglcontextlost', () => ++window.losses);
+  window.offeredWrongly = [];
+  new MutationObserver(() => {
+    const shown = (id) => !document.getElementById(id).hidden;
+    if (shown('screen') && shown('start') && (shown('notice') || window.fraglumePage.state.phase !== 'ready'))
+      window.offeredWrongly.push(window.fraglumePage.state.phase + ': ' + document.getElementById('notice').textContent);
+  }).observe(document.body, { subtree: true, attributes: true, childList: true, characterData: true });
+}
+
+// One page through every phase: the context is lost in it and given back, and the page must
+// come back to the same phase (loading goes on to ready), the notice gone, the start offered
+// only when built. Then "Play again" plays for real, and leaving full screen ends the show.
+test('a GL context lost in each phase comes back to it; play again; leaving full screen ends the show', async () => {
+  const from = 59;
+  const { page, lines } = await open(browser, server.url + '?from=' + from, ['loading']);
+  await page.evaluate(watchStart);
+  const phases = [
+    { phase: 'loading', back: 'ready', enter: () => {},
+      lose: () => window.fraglumePage.state.phase === 'loading' && window.fraglumePage.state.total > 0 },
+    { phase: 'ready', back: 'ready', enter: () => {}, lose: () => window.fraglumePage.state.phase === 'ready' },
+    { phase: 'playing', back: 'playing', enter: () => startShow(page),
+      lose: () => window.fraglumePage.state.phase === 'playing' && window.fraglumePage.showTime() > 59.5 },
+    { phase: 'ended', back: 'ended', enter: () => page.keyboard.press('Escape'),
+      lose: () => window.fraglumePage.state.phase === 'ended' },
+  ];
+  for (const [i, { phase, back, enter, lose }] of phases.entries()) {
+    await enter();
+    await loseWhen(page, lose);
+    // Lost: the page says so (the end screen has nothing to lose), and a start is refused:
+    // no show without programs, no music without a show.
+    await until(page, (n) => window.losses === n, i + 1);
+    assert.strictEqual(await noticeShown(page), phase !== 'ended', phase);
+    assert.strictEqual(await visible(page, 'start'), false, phase);
+    const before = await state(page);
+    const musicBefore = await page.evaluate(() => window.fraglumePage.musicPlaying());
+    await page.$eval('#start', (e) => e.click());
+    assert.strictEqual((await state(page)).phase, before.phase, phase);
+    assert.strictEqual(await page.evaluate(() => window.fraglumePage.musicPlaying()), musicBefore, phase);
+
+    await page.evaluate(() => window.lost.restoreContext());
+    await until(page, (back) => window.fraglumePage.state.phase === back &&
+      document.getElementById('notice').hidden, back);
+    assert.strictEqual(await visible(page, 'start'), back === 'ready', phase);
+    assert.strictEqual(await visible(page, 'again'), back === 'ended', phase);
+    if (back === 'playing') {
+      await until(page, () => window.fraglumePage.state.sceneId > 0);
+      const s = await state(page);
+      assert.strictEqual(s.sceneId, sceneAt(s.time), `scene at ${s.time}`);
+      assert.ok(mean(await picture(page)) > 4, 'lit again');
+    }
+    assert.deepStrictEqual(await page.evaluate(() => window.offeredWrongly), [], phase);
+  }
+
+  // Play again really plays: from the start the address asks for, in step with the music.
+  await page.click('#again');
+  await until(page, () => window.fraglumePage.state.phase === 'ready');
   await startShow(page);
-  await until(page, () => window.fraglumePage.showTime() > 59.5);
-  await page.evaluate(() => {
-    window.lost = document.getElementById('canvas').getContext('webgl2').getExtension('WEBGL_lose_context');
-    window.lost.loseContext();
-  });
-  await until(page, () => !document.getElementById('notice').hidden);
-  await page.evaluate(() => window.lost.restoreContext());
-  await until(page, () => document.getElementById('notice').hidden && window.fraglumePage.state.phase === 'playing');
-  await until(page, () => window.fraglumePage.state.position > 0);
+  assert.ok(await page.evaluate(() => !!document.fullscreenElement), 'the start asked for full screen');
+  await until(page, (t) => window.fraglumePage.musicTime() > t + 1, from);
   const s = await state(page);
+  assert.ok(s.time > from + 1 && s.time < from + 30, `played from ${from}: ${s.time}`);
   assert.strictEqual(s.sceneId, sceneAt(s.time), `scene at ${s.time}`);
-  assert.ok(mean(await picture(page)) > 4, 'lit again');
-  // Nothing of the lost context was handed to the restored one.
-  assert.ok(!lines.some((l) => /INVALID_OPERATION/.test(l)), lines.join('\n'));
+  assert.ok(Math.abs(s.time - await page.evaluate(() => window.fraglumePage.musicTime())) < 0.1);
+  assert.ok(mean(await picture(page)) > 4, 'lit');
+
+  // Leaving full screen (Escape or the browser's own controls) ends the show.
+  await page.evaluate(() => document.exitFullscreen());
+  await until(page, () => window.fraglumePage.state.phase === 'ended');
+  assert.strictEqual(await visible(page, 'again'), true);
+  assert.strictEqual(await page.evaluate(() => window.fraglumePage.musicPlaying()), false, 'the music stopped');
+
+  // Nothing of a lost context was handed to a restored one, and nothing failed.
+  assert.ok(!lines.some((l) => /INVALID_OPERATION|pageerror|error/i.test(l)), lines.join('\n'));
   await page.close();
+});
+
+test('a start at or past the show\'s end (370 s) goes straight to the end screen', async () => {
+  // The pages load side by side: nothing here depends on timing.
+  await Promise.all(['370', '1e999'].map(async (from) => {
+    const { page, lines } = await open(browser, server.url + '?from=' + from);
+    await page.click('#start');
+    await until(page, () => window.fraglumePage.state.phase === 'ended');
+    assert.strictEqual(await visible(page, 'again'), true, from);
+    assert.strictEqual(await page.$eval('#title', (e) => e.textContent), 'The show is over.', from);
+    assert.strictEqual(await page.evaluate(() => window.fraglumePage.musicPlaying()), false, from);
+    assert.ok(!lines.some((l) => /pageerror|error/i.test(l)), from + ': ' + lines.join('\n'));
+    await page.close();
+  }));
 });
 
 test('a missing file is named', async () => {
@@ -217,13 +299,17 @@ test('a missing file is named', async () => {
 });
 
 test('a browser without WebGL 2 gets a message saying so', async () => {
-  const noWebGl2 = await launch(['--disable-webgl2']);
-  try {
-    const { page } = await open(noWebGl2, server.url);
-    const text = await page.$eval('#error', (e) => e.hidden ? '' : e.textContent);
-    assert.match(text, /Fatal Error/);
-    assert.match(text, /no WebGL 2/);
-  } finally {
-    await noWebGl2.close();
-  }
+  // The canvas answers as in a browser without it (as --disable-webgl2 makes Chromium do), in
+  // the browser already running.
+  const noWebGl2 = () => {
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+      return type === 'webgl2' ? null : getContext.call(this, type, ...rest);
+    };
+  };
+  const { page } = await open(browser, server.url, ['ready'], noWebGl2);
+  const text = await page.$eval('#error', (e) => e.hidden ? '' : e.textContent);
+  assert.match(text, /Fatal Error/);
+  assert.match(text, /no WebGL 2/);
+  await page.close();
 });

@@ -2,6 +2,11 @@
 # fault cases and the endurance run.
 include_guard(GLOBAL)
 
+# The program itself is the same for every resource set: compiled once, linked into each.
+add_library(lume_trace_player_main OBJECT ${CMAKE_CURRENT_LIST_DIR}/TracePlayer.cpp)
+target_include_directories(lume_trace_player_main PRIVATE ${PROJECT_SOURCE_DIR})
+target_link_libraries(lume_trace_player_main PRIVATE fraglume_app SDL2::SDL2)
+
 # lume_trace_player(<target> [REPLACE "<TYPE> <ID>" <file in resources/>]... [DROP "<TYPE> <ID>"]...)
 # A tracing player whose resources are the player's manifest with the REPLACEd entries read
 # from tests/faults/resources/ instead and the DROPped entries left out.
@@ -36,7 +41,7 @@ function(lume_trace_player target)
   endforeach()
   file(CONFIGURE OUTPUT ${manifest} CONTENT "${out}")
 
-  add_executable(${target} ${CMAKE_CURRENT_FUNCTION_LIST_DIR}/TracePlayer.cpp)
+  add_executable(${target} $<TARGET_OBJECTS:lume_trace_player_main>)
   target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
   target_link_libraries(${target} PRIVATE fraglume_app SDL2::SDL2 ${CMAKE_DL_LIBS})
   lume_embed_resources(${target} ${manifest})

@@ -34,19 +34,18 @@ unsigned long x11WindowOf(SDL_Window *window)
 
 // The message box runs in a helper process with its own connection; while it is open, a
 // quit signal closes it the way a window manager would, so the quit can go ahead.
+// The lock is held through each attempt: once the box has closed, the main thread goes on to
+// shut SDL down, which puts back its own X error handler; an attempt still looking at the
+// vanishing box would then meet Xlib's default handler, which ends the process mid-shutdown.
 void PlatformSdl::closeOpenMessageBox()
 {
     for (int attempt = 0; attempt < 50; ++attempt) {
-        unsigned long owner;
-        std::string title;
         {
             std::lock_guard lock(sMessageBoxMutex);
             if (!sMessageBoxOpen)
                 return;
-            owner = sMessageBoxOwner;
-            title = sMessageBoxTitle;
+            x11::closeTransientWindows(sMessageBoxOwner, sMessageBoxTitle);
         }
-        x11::closeTransientWindows(owner, title);
         std::this_thread::sleep_for(std::chrono::milliseconds(100));
     }
 }
